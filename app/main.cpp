@@ -1,0 +1,69 @@
+#include "accueil.h"
+#include "basededonnees.h"
+#include "fichiers.h"
+#include "gardeinstance.h"
+#include "orientation.h"
+#include "polices.h"
+#include "popup.h"
+#include "reglages.h"
+#include "ressources.h"
+#include "sauvegarde.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QLocale>
+#include <QSettings>
+
+int main(int argc, char *argv[])
+{
+    initialiserRessources();
+    preferencePaysage();
+
+    Sauvegarde *application = new Sauvegarde(argc, argv);
+    application->processEvents();
+
+    GardeInstance *garde = new GardeInstance(cleInstanceVelmora());
+    const GardeInstance::Resultat instance = garde->prendre();
+    if (instance == GardeInstance::DejaLance) {
+        qWarning() << "Application déjà lancée.";
+        return 0;
+    }
+    if (instance == GardeInstance::Erreur)
+        qWarning() << "single-instance guard error:" << garde->erreur();
+    else
+        qWarning() << "Application exécutée avec succès.";
+
+    installerPolicesDeSubstitution();
+    QFont *police = new QFont(QStringLiteral("Helvetica Neue"), 20);
+    QApplication::setFont(*police);
+
+    QSettings *reglages = new QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    protegerFichierReglages(*reglages);
+    ecrireReglagesPremierLancement(*reglages);
+    reglages->sync();
+    if (reglages->status() != QSettings::NoError)
+        qWarning() << "settings store error:" << reglages->status() << reglages->fileName();
+
+    qDebug().noquote() << "langue du systeme accueil =" << QLocale::system().name();
+
+    if (!initDatabase()) {
+        PopUp *popUp = new PopUp();
+        popUp->setMessage(QCoreApplication::translate(
+            "PopUp", "Un problème est survenu lors de l'initialisation de la base de données"));
+        popUp->setModal(true);
+        popUp->show();
+    }
+
+    initialiserDossiers();
+
+    Accueil *accueil = new Accueil();
+    accueil->show();
+    const int code = application->exec();
+
+    delete accueil;
+    delete reglages;
+    delete police;
+    delete garde;
+    delete application;
+    return code;
+}

@@ -1,0 +1,68 @@
+#include "reglages.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+QString cheminDeploiement()
+{
+    const QString env = qEnvironmentVariable("VELMORA_DEPLOIEMENT");
+    return env.isEmpty() ? QStringLiteral("./deploiement.ini") : env;
+}
+
+QString valeurDeploiement(const QString &cle)
+{
+    const QString chemin = cheminDeploiement();
+    if (!QFileInfo::exists(chemin))
+        return QString();
+    QSettings fichier(chemin, QSettings::IniFormat);
+    return fichier.value(QStringLiteral("Deploiement/") + cle).toString();
+}
+
+void protegerFichierReglages(const QSettings &reglages)
+{
+    const QString chemin = reglages.fileName();
+    if (chemin.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile fichier(chemin);
+    if (!fichier.exists()) {
+        if (!fichier.open(QIODevice::WriteOnly)) {
+            qWarning() << "settings file cannot be created:" << chemin << fichier.errorString();
+            return;
+        }
+        fichier.close();
+    }
+    if (!fichier.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        qWarning() << "settings file permissions cannot be set:" << chemin << fichier.errorString();
+    }
+}
+
+void ecrireReglagesPremierLancement(QSettings &reglages)
+{
+    if (reglages.value(QStringLiteral("CodeManager/codeAppareil")).toString().isEmpty()) {
+        const QString code = valeurDeploiement(QStringLiteral("codeDefaut"));
+        reglages.setValue(QStringLiteral("CodeManager/code"), code);
+        reglages.setValue(QStringLiteral("CodeManager/codeAppareil"), code);
+        reglages.setValue(QStringLiteral("CodeManager/adresseCentre"), QString(""));
+        reglages.setValue(QStringLiteral("CodeManager/emailCentre"), QString(""));
+        reglages.setValue(QStringLiteral("CodeManager/horaireCentre"), QString(""));
+        reglages.setValue(QStringLiteral("CodeManager/nomCentre"), QString(""));
+        reglages.setValue(QStringLiteral("CodeManager/telCentre"), QString(""));
+    }
+    if (reglages.value(QStringLiteral("CodeManager/smtpUserName")).toString().isEmpty()) {
+        reglages.setValue(QStringLiteral("CodeManager/emailCCi"), QString(""));
+        reglages.setValue(QStringLiteral("CodeManager/emailNoReply"),
+                          valeurDeploiement(QStringLiteral("emailNoReply")));
+        reglages.setValue(QStringLiteral("CodeManager/smtpUserName"),
+                          valeurDeploiement(QStringLiteral("smtpUserName")));
+        reglages.setValue(QStringLiteral("CodeManager/smtpPassword"),
+                          valeurDeploiement(QStringLiteral("smtpPassword")));
+        reglages.setValue(QStringLiteral("CodeManager/smtpHost"),
+                          valeurDeploiement(QStringLiteral("smtpHost")));
+        reglages.setValue(QStringLiteral("CodeManager/smtpConnection"), 0);
+        reglages.setValue(QStringLiteral("CodeManager/smtpPort"), 25);
+    }
+}

@@ -1,0 +1,7 @@
+#include "orientation.h"
+
+bool preferencePaysage()
+{
+    // No display rotation preference exists on this platform.
+    return false;
+}

@@ -1,0 +1,240 @@
+// Draws the placeholder artwork listed in resources/images.tsv.
+// Usage: resgen LIST.tsv OUTDIR
+// Each line: path, width, height, kind, description. The format follows the
+// file suffix (png, jpg, bmp, gif). Real artwork replaces these files by
+// pointing the list's build rule at another folder.
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+#include <QtMath>
+#include <cstdio>
+
+namespace {
+
+QColor couleurDuType(const QString &kind, const QString &path)
+{
+    if (path.contains("photos_produits_gris"))
+        return QColor(150, 150, 150);
+    if (kind == "background")
+        return QColor(214, 224, 240);
+    if (kind == "logo")
+        return QColor(255, 255, 255);
+    if (kind.startsWith("product"))
+        return QColor(96, 150, 200);
+    if (kind == "placeholder")
+        return QColor(120, 110, 100);
+    if (kind == "measure line")
+        return QColor(230, 40, 40);
+    if (path.contains("uncheck") || path.endsWith("_un.bmp"))
+        return QColor(180, 186, 196);
+    return QColor(31, 100, 177);
+}
+
+QString legende(const QString &path)
+{
+    QString stem = QFileInfo(path).completeBaseName();
+    return stem.replace('_', ' ').toUpper();
+}
+
+void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const QColor &couleur)
+{
+    QFont f("Nimbus Sans");
+    int taille = qMax(6, qMin(zone.height() / 3, 48));
+    f.setPixelSize(taille);
+    while (taille > 6 && QFontMetrics(f).horizontalAdvance(texte) > zone.width() - 4) {
+        --taille;
+        f.setPixelSize(taille);
+    }
+    p.setFont(f);
+    p.setPen(couleur);
+    p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, texte);
+}
+
+QImage dessiner(const QString &path, int w, int h, const QString &kind)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    const QColor fond = couleurDuType(kind, path);
+    img.fill(fond);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor encre = fond.lightness() > 150 ? QColor(40, 60, 90) : QColor(255, 255, 255);
+    if (kind == "background" && w >= 1280 && h >= 800) {
+        // the symbols that transparent touch zones cover on most screens
+        p.setPen(QPen(encre, 4));
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(22, 18 + i * 12, 58, 18 + i * 12);
+        p.drawLine(25, 765, 60, 765);
+        p.drawLine(25, 765, 40, 752);
+        p.drawLine(25, 765, 40, 778);
+        dessinerTexte(p, QRect(0, h - 60, w, 40), legende(path), encre.lighter(160));
+    } else if (w >= 16 && h >= 12) {
+        p.setPen(QPen(encre, 1));
+        p.drawRect(0, 0, w - 1, h - 1);
+        dessinerTexte(p, QRect(2, 2, w - 4, h - 4), legende(path), encre);
+    }
+    return img;
+}
+
+// Animated GIF with a small fixed palette; LZW codes are written uncompressed
+// (a clear code every 250 pixels keeps the code width at 9 bits).
+class EcrivainGif
+{
+public:
+    explicit EcrivainGif(QByteArray &out) : m_out(out) {}
+
+    void entete(int w, int h, const QVector<QColor> &palette)
+    {
+        m_out.append("GIF89a");
+        mot(w);
+        mot(h);
+        m_out.append(char(0xF7)); // global table of 256 entries
+        m_out.append(char(0));
+        m_out.append(char(0));
+        for (int i = 0; i < 256; ++i) {
+            const QColor c = i < palette.size() ? palette[i] : QColor(0, 0, 0);
+            m_out.append(char(c.red()));
+            m_out.append(char(c.green()));
+            m_out.append(char(c.blue()));
+        }
+        // loop forever
+        m_out.append("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01\x00\x00\x00", 19);
+    }
+
+    void image(const QVector<uchar> &pixels, int w, int h, int delaiCentiemes)
+    {
+        m_out.append("\x21\xF9\x04\x00", 4);
+        mot(delaiCentiemes);
+        m_out.append(char(0));
+        m_out.append(char(0));
+        m_out.append(char(0x2C));
+        mot(0);
+        mot(0);
+        mot(w);
+        mot(h);
+        m_out.append(char(0));
+        m_out.append(char(8)); // minimum code size
+        QByteArray donnees;
+        quint32 acc = 0;
+        int bits = 0;
+        auto code = [&](int c) {
+            acc |= quint32(c) << bits;
+            bits += 9;
+            while (bits >= 8) {
+                donnees.append(char(acc & 0xFF));
+                acc >>= 8;
+                bits -= 8;
+            }
+        };
+        int n = 0;
+        for (uchar px : pixels) {
+            if (n % 250 == 0)
+                code(256);
+            code(px);
+            ++n;
+        }
+        code(257);
+        if (bits > 0)
+            donnees.append(char(acc & 0xFF));
+        for (int i = 0; i < donnees.size(); i += 255) {
+            const QByteArray bloc = donnees.mid(i, 255);
+            m_out.append(char(bloc.size()));
+            m_out.append(bloc);
+        }
+        m_out.append(char(0));
+    }
+
+    void fin() { m_out.append(char(0x3B)); }
+
+private:
+    void mot(int v)
+    {
+        m_out.append(char(v & 0xFF));
+        m_out.append(char((v >> 8) & 0xFF));
+    }
+    QByteArray &m_out;
+};
+
+QByteArray gifAttente(int w, int h)
+{
+    // palette: 0 background, 1..8 shades of the spinning dots
+    QVector<QColor> palette;
+    palette << QColor(198, 208, 235);
+    for (int i = 0; i < 8; ++i)
+        palette << QColor::fromHsv(215, 200, 90 + i * 20);
+    QByteArray out;
+    EcrivainGif gif(out);
+    gif.entete(w, h, palette);
+    const int images = 8;
+    const double cx = w / 2.0, cy = h / 2.0, r = qMin(w, h) * 0.35, rp = qMin(w, h) * 0.09;
+    for (int f = 0; f < images; ++f) {
+        QVector<uchar> px(w * h, 0);
+        for (int d = 0; d < 8; ++d) {
+            const double a = 2 * M_PI * d / 8;
+            const double x = cx + r * qCos(a), y = cy + r * qSin(a);
+            const uchar teinte = uchar(1 + (d - f + 8) % 8);
+            for (int yy = qMax(0, int(y - rp)); yy <= qMin(h - 1, int(y + rp)); ++yy)
+                for (int xx = qMax(0, int(x - rp)); xx <= qMin(w - 1, int(x + rp)); ++xx)
+                    if ((xx - x) * (xx - x) + (yy - y) * (yy - y) <= rp * rp)
+                        px[yy * w + xx] = teinte;
+        }
+        gif.image(px, w, h, 10);
+    }
+    gif.fin();
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: resgen LIST.tsv OUTDIR\n");
+        return 2;
+    }
+    QFile liste(QString::fromLocal8Bit(argv[1]));
+    if (!liste.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "resgen: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const QDir sortie(QString::fromLocal8Bit(argv[2]));
+    QTextStream in(&liste);
+    in.setCodec("UTF-8");
+    int erreurs = 0;
+    while (!in.atEnd()) {
+        const QString ligne = in.readLine();
+        if (ligne.trimmed().isEmpty() || ligne.startsWith('#'))
+            continue;
+        const QStringList c = ligne.split('\t');
+        if (c.size() < 4)
+            continue;
+        const QString path = c[0];
+        const int w = c[1].toInt(), h = c[2].toInt();
+        const QString chemin = sortie.filePath(path);
+        QDir().mkpath(QFileInfo(chemin).path());
+        bool ok;
+        if (path.endsWith(".gif")) {
+            QFile f(chemin);
+            ok = f.open(QIODevice::WriteOnly) && f.write(gifAttente(w, h)) > 0;
+        } else {
+            QImage img = dessiner(path, w, h, c[3]);
+            if (!path.endsWith(".png"))
+                img = img.convertToFormat(QImage::Format_RGB32);
+            ok = img.save(chemin, nullptr, path.endsWith(".jpg") ? 90 : -1);
+        }
+        if (!ok) {
+            std::fprintf(stderr, "resgen: cannot write %s\n", qPrintable(chemin));
+            ++erreurs;
+        }
+    }
+    return erreurs ? 1 : 0;
+}

@@ -1,0 +1,11 @@
+#!/bin/bash
+# Installs, builds and starts the program full screen in ./run, the working
+# folder, into which the shipped data files are copied where missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+bash tools/build.sh
+mkdir -p run
+cp -rn data/. run/
+cd run
+exec ../build/VelmoraV3

@@ -1,0 +1,33 @@
+#include "popup.h"
+#include "ui_popup.h"
+
+#include "cadrepopup.h"
+#include "mybutton.h"
+
+PopUp::PopUp(QWidget *parent)
+    : mafenetre(parent)
+    , ui(new Ui::PopUp)
+{
+    ui->setupUi(this);
+    appliquerCadrePopUp(this);
+}
+
+PopUp::~PopUp()
+{
+    delete ui;
+}
+
+void PopUp::setMessage(const QString &texte)
+{
+    ui->message->setText(texte);
+    auto *ok = new myButton(this, tr("OK"), QRect(220, 200, 125, 50));
+    ok->setVisible(true);
+    ok->setActifBleu();
+    connect(ok, &QPushButton::released, this, &PopUp::close);
+}
+
+bool PopUp::close()
+{
+    done(QDialog::Accepted);
+    return true;
+}

@@ -1,0 +1,30 @@
+#ifndef POPUP_H
+#define POPUP_H
+
+#include "mafenetre.h"
+
+namespace Ui {
+class PopUp;
+}
+
+// A message with one OK button.
+class PopUp : public mafenetre
+{
+    Q_OBJECT
+
+public:
+    explicit PopUp(QWidget *parent = nullptr);
+    ~PopUp() override;
+
+    void setMessage(const QString &texte);
+
+public slots:
+    // Ends the dialog as accepted; openers that act once the message has been
+    // read connect accepted().
+    bool close();
+
+private:
+    Ui::PopUp *ui;
+};
+
+#endif // POPUP_H

@@ -1,0 +1,35 @@
+#ifndef TRANSITION_H
+#define TRANSITION_H
+
+// The hand-over from one screen to the next, and the overlay idiom.
+
+#include "mafenetre.h"
+
+// Queued and unique: the previous screen closes from the event loop, once.
+constexpr Qt::ConnectionType connexionRelais =
+    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+
+// Makes suivant modal, lets it close courant 300 ms after it is shown, and
+// shows it. suivant must have been built with courant's parent widget.
+void passerLaMain(QWidget *courant, mafenetre *suivant);
+
+// Builds the next full screen with courant's parent and hands over to it.
+template <class Ecran>
+Ecran *ouvrirEcran(QWidget *courant)
+{
+    auto *suivant = new Ecran(courant->parentWidget());
+    passerLaMain(courant, suivant);
+    return suivant;
+}
+
+// Builds an overlay over courant, modal, and shows it; courant stays open.
+template <class Overlay>
+Overlay *ouvrirOverlay(QWidget *courant)
+{
+    auto *overlay = new Overlay(courant);
+    overlay->setModal(true);
+    overlay->show();
+    return overlay;
+}
+
+#endif // TRANSITION_H
