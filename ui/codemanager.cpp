@@ -1,0 +1,9 @@
+#include "codemanager.h"
+
+CodeManager::CodeManager(QWidget *parent)
+    : mafenetre(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+CodeManager::~CodeManager() = default;
