@@ -1,5 +1,6 @@
 #include "fichiers.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,8 +66,10 @@ void creerFichier(const QString &chemin, const QString &contenu, bool prive)
     if (QFileInfo::exists(chemin))
         return;
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadWrite))
+    if (!fichier.open(QIODevice::ReadWrite)) {
+        qWarning() << "cannot create" << chemin << ":" << fichier.errorString();
         return;
+    }
     if (prive)
         fichier.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     QTextStream flux(&fichier);
@@ -87,7 +90,10 @@ void initialiserDossiers()
         QDir dossier(chemin);
         if (dossier.exists())
             continue;
-        dossier.mkpath(QStringLiteral("."));
+        if (!dossier.mkpath(QStringLiteral("."))) {
+            qWarning() << "cannot create folder" << chemin;
+            continue;
+        }
         if (chemin == QLatin1String("./Photo_Analyse/ImageResultat"))
             copierFichier(QStringLiteral(":/images/img_resultat.jpg"),
                           QStringLiteral("./Photo_Analyse/ImageResultat/img_resultat.jpg"));

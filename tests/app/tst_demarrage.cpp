@@ -1,0 +1,278 @@
+// VLM_TEST_SERIAL: runs the program itself, which holds a machine-wide
+// single-instance segment.
+#include "environnementtest.h"
+#include "fichiers.h"
+#include "ressources.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+class Programme
+{
+public:
+    explicit Programme(const EnvironnementTest &env, const QString &dossier = QString())
+        : m_env(env)
+        , m_dossier(dossier.isEmpty() ? env.dossier() : dossier)
+    {
+    }
+    ~Programme() { arreter(); }
+
+    void demarrer(const QStringList &avant = QStringList())
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("XDG_CONFIG_HOME", m_env.dossierReglages());
+        e.remove("VELMORA_DEPLOIEMENT");
+        m_processus.setProcessEnvironment(e);
+        m_processus.setWorkingDirectory(m_dossier);
+        m_processus.setProcessChannelMode(QProcess::MergedChannels);
+        if (avant.isEmpty()) {
+            m_processus.start(QStringLiteral(VLM_PROGRAM), QStringList());
+        } else {
+            m_processus.start(avant.first(), avant.mid(1) << QStringLiteral(VLM_PROGRAM));
+        }
+        QVERIFY(m_processus.waitForStarted(5000));
+    }
+
+    // Waits until the log holds a line containing texte.
+    bool attendreLigne(const QString &texte, int delai = 10000) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < delai) {
+            if (journal().contains(texte))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    QString journal() const
+    {
+        return QString::fromLocal8Bit(lireFichier(QDir(m_dossier).filePath("velmra_log.txt")));
+    }
+
+    bool enMarche() const { return m_processus.state() == QProcess::Running; }
+
+    void tuer()
+    {
+        ::kill(pid_t(m_processus.processId()), SIGKILL);
+        m_processus.waitForFinished(5000);
+    }
+
+    void arreter()
+    {
+        if (m_processus.state() != QProcess::NotRunning) {
+            m_processus.terminate();
+            if (!m_processus.waitForFinished(5000)) {
+                m_processus.kill();
+                m_processus.waitForFinished(5000);
+            }
+        }
+    }
+
+    QProcess &processus() { return m_processus; }
+
+private:
+    const EnvironnementTest &m_env;
+    QString m_dossier;
+    QProcess m_processus;
+};
+
+const QString ACCUEIL_OUVERT = QStringLiteral("PARENT PARENT =  Accueil");
+
+} // namespace
+
+class TestDemarrage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { preparerProcessusTest(); }
+
+    void premierDemarrage()
+    {
+        EnvironnementTest env;
+        Programme p(env);
+        QElapsedTimer chrono;
+        chrono.start();
+        p.demarrer();
+        QVERIFY(p.attendreLigne(ACCUEIL_OUVERT));
+        // the splash stays alone for about three seconds
+        QVERIFY2(chrono.elapsed() >= 2000, qPrintable(p.journal()));
+        QVERIFY(p.enMarche());
+
+        for (const char *d : { "Photo_Analyse", "DossierClient", "MotDePasse",
+                               "Photo_Analyse/Epaisseur_1", "Photo_Analyse/Epaisseur_2",
+                               "Photo_Analyse/Epaisseur_3", "Photo_Analyse/ImageResultat" })
+            QVERIFY2(QFileInfo(env.chemin(d)).isDir(), d);
+        QCOMPARE(lireFichier(env.chemin("seuil.ini")), QByteArray("90;128\n"));
+        QCOMPARE(QFileInfo(env.chemin("MotDePasse/signatureMail.html")).size(), 0);
+        const QByteArray motDePasse = lireFichier(env.chemin("MotDePasse/MotDePasse.txt"));
+        QVERIFY2(QRegularExpression("^[a-z]{14}\n$").match(QString::fromLatin1(motDePasse)).hasMatch(),
+                 motDePasse.constData());
+        QCOMPARE(QFile::permissions(env.chemin("MotDePasse/MotDePasse.txt"))
+                     & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        QImage placeholder(env.chemin("Photo_Analyse/ImageResultat/img_resultat.jpg"));
+        QCOMPARE(placeholder.size(), QSize(640, 480));
+        QVERIFY(QFile::exists(env.chemin("Dermalys_DB.db")));
+
+        const QString conf = env.dossierReglages() + "/VLM/Velmora.conf";
+        QSettings s(conf, QSettings::IniFormat);
+        QCOMPARE(s.allKeys().size(), 14);
+        QCOMPARE(s.value("CodeManager/smtpPort").toInt(), 25);
+        QCOMPARE(QFile::permissions(conf) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+
+        const QStringList lignes = p.journal().split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lignes.size() >= 4);
+        QVERIFY(lignes[0].endsWith(" Warning: Application exécutée avec succès."));
+        QVERIFY(lignes[1].contains(" Debug: langue du systeme accueil = "));
+        QVERIFY(lignes[2].endsWith(" Debug: creation ma fenetre"));
+        QVERIFY(lignes[3].endsWith(" Debug: " + ACCUEIL_OUVERT));
+        for (const QString &l : lignes)
+            QVERIFY2(!l.contains("Warning: createClientTable"), qPrintable(l));
+    }
+
+    void deuxiemeDemarrageNeChangeRien()
+    {
+        EnvironnementTest env;
+        ecrireFichier(env.chemin("deploiement.ini"), "[Deploiement]\ncodeDefaut=4521\n"
+                                                     "smtpUserName=compte@centre.test\n");
+        {
+            Programme p(env);
+            p.demarrer();
+            QVERIFY(p.attendreLigne("langue du systeme accueil"));
+            QVERIFY(QTest::qWaitFor([&] { return QFile::exists(env.chemin("seuil.ini")); }));
+        }
+        ecrireFichier(env.chemin("seuil.ini"), "70;100\n");
+        const QByteArray motDePasse = lireFichier(env.chemin("MotDePasse/MotDePasse.txt"));
+        ecrireFichier(env.chemin("MotDePasse/signatureMail.html"), "<p>signature</p>");
+        QVERIFY(QFile::remove(env.chemin("Photo_Analyse/ImageResultat/img_resultat.jpg")));
+        {
+            QSettings s(env.dossierReglages() + "/VLM/Velmora.conf", QSettings::IniFormat);
+            s.setValue("CodeManager/nomCentre", "Centre Lumière");
+        }
+        Programme p(env);
+        p.demarrer();
+        QVERIFY(p.attendreLigne("langue du systeme accueil"));
+        QTest::qWait(500);
+        QCOMPARE(lireFichier(env.chemin("seuil.ini")), QByteArray("70;100\n"));
+        QCOMPARE(lireFichier(env.chemin("MotDePasse/MotDePasse.txt")), motDePasse);
+        QCOMPARE(lireFichier(env.chemin("MotDePasse/signatureMail.html")), QByteArray("<p>signature</p>"));
+        QVERIFY(!QFile::exists(env.chemin("Photo_Analyse/ImageResultat/img_resultat.jpg")));
+        QSettings s(env.dossierReglages() + "/VLM/Velmora.conf", QSettings::IniFormat);
+        QCOMPARE(s.value("CodeManager/nomCentre").toString(), QString("Centre Lumière"));
+        QCOMPARE(s.value("CodeManager/code").toString(), QString("4521"));
+    }
+
+    void secondeInstanceSortAvecZero()
+    {
+        EnvironnementTest env;
+        Programme premier(env);
+        premier.demarrer();
+        QVERIFY(premier.attendreLigne("Application exécutée avec succès."));
+
+        QTemporaryDir autre;
+        Programme second(env, autre.path());
+        second.demarrer();
+        QVERIFY(second.processus().waitForFinished(10000));
+        QCOMPARE(second.processus().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.processus().exitCode(), 0);
+        const QStringList lignes = second.journal().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lignes.size(), 1);
+        QVERIFY(lignes[0].endsWith(" Warning: Application déjà lancée."));
+        QVERIFY(!QFile::exists(QDir(autre.path()).filePath("Dermalys_DB.db")));
+        QVERIFY(premier.enMarche());
+    }
+
+    void instancePlanteeNeBloquePas()
+    {
+        EnvironnementTest env;
+        Programme premier(env);
+        premier.demarrer();
+        QVERIFY(premier.attendreLigne("Application exécutée avec succès."));
+        premier.tuer();
+
+        QTemporaryDir autre;
+        Programme second(env, autre.path());
+        second.demarrer();
+        QVERIFY(second.attendreLigne("langue du systeme accueil"));
+        QVERIFY(second.journal().contains("Warning: Application exécutée avec succès."));
+        QVERIFY(second.enMarche());
+    }
+
+    void baseCorrompueMontreLePopUp()
+    {
+        EnvironnementTest env;
+        ecrireFichier(env.chemin("Dermalys_DB.db"), QByteArray("pas une base\n").repeated(100));
+        Programme p(env);
+        p.demarrer();
+        QVERIFY(p.attendreLigne(ACCUEIL_OUVERT));
+        QVERIFY(p.enMarche());
+        const QStringList lignes = p.journal().split('\n', Qt::SkipEmptyParts);
+        const int erreur = lignes.indexOf(QRegularExpression(".* Warning: createClientTable error: .*"));
+        QVERIFY(erreur > 0);
+        // the start-up pop-up has no parent: one construction line only
+        QVERIFY(lignes.value(erreur + 1).endsWith(" Debug: creation ma fenetre"));
+        QVERIFY(!lignes.value(erreur + 2).contains("PARENT PARENT"));
+        QVERIFY(QFile::exists(env.chemin("seuil.ini")));
+    }
+
+    void reglagesIllisibles()
+    {
+        EnvironnementTest env;
+        QDir().mkpath(env.dossierReglages() + "/VLM");
+        QByteArray dechets;
+        for (int i = 0; i < 4096; ++i)
+            dechets.append(char((i * 7919) % 256));
+        ecrireFichier(env.dossierReglages() + "/VLM/Velmora.conf", dechets);
+        Programme p(env);
+        p.demarrer();
+        QVERIFY(p.attendreLigne(ACCUEIL_OUVERT));
+        QVERIFY(p.enMarche());
+    }
+
+    void dossierDeTravailEnLectureSeule()
+    {
+        EnvironnementTest env;
+        const QString dossier = env.chemin("lecture-seule");
+        QDir().mkpath(dossier);
+        // the log file exists and stays writable; nothing else can be created
+        ecrireFichier(dossier + "/velmra_log.txt", QByteArray());
+        QFile::setPermissions(dossier + "/velmra_log.txt", QFileDevice::Permissions(0x6666));
+        QStringList avant;
+        if (::geteuid() == 0) {
+            // root ignores permissions: run as nobody
+            if (QStandardPaths::findExecutable("setpriv").isEmpty())
+                QSKIP("setpriv is needed to drop root rights");
+            avant << "setpriv" << "--reuid=65534" << "--regid=65534" << "--clear-groups";
+            QFile::setPermissions(env.dossier(), QFileDevice::Permissions(0x7775));
+            QFile::setPermissions(env.dossierReglages(), QFileDevice::Permissions(0x7777));
+        }
+        QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        Programme p(env, dossier);
+        p.demarrer(avant);
+        const bool ouvert = p.attendreLigne(ACCUEIL_OUVERT);
+        const QString journal = p.journal();
+        QFile::setPermissions(dossier, QFileDevice::Permissions(0x7777));
+        QVERIFY2(ouvert, qPrintable(journal + p.processus().readAll()));
+        QVERIFY(p.enMarche());
+        QVERIFY(journal.contains("Warning: db connection error:"));
+        QVERIFY(journal.contains("cannot create folder"));
+        QVERIFY(!QFile::exists(dossier + "/seuil.ini"));
+    }
+};
+
+QTEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
