@@ -1,0 +1,125 @@
+#include "accueil.h"
+#include "environnementtest.h"
+#include "mafenetre.h"
+#include "popup.h"
+#include "sauvegarde.h"
+#include "transition.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A bare full screen, built the way every screen builds itself.
+class Ecran : public mafenetre
+{
+public:
+    explicit Ecran(QWidget *parent = nullptr)
+        : mafenetre(parent)
+    {
+        resize(1280, 800);
+        showFullScreen();
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+};
+
+QStringList messages(const EnvironnementTest &env)
+{
+    QStringList m;
+    for (const QString &l : env.lignesJournal())
+        m << l.mid(20); // drop the time stamp
+    return m;
+}
+
+} // namespace
+
+class TestMaFenetre : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { preparerProcessusTest(); }
+    void cleanup() { qInstallMessageHandler(nullptr); }
+
+    void lignesDeConstructionEtDestruction()
+    {
+        EnvironnementTest env;
+        qInstallMessageHandler(messageHandler);
+        auto *seule = new mafenetre();
+        QWidget parent;
+        auto *enfant = new mafenetre(&parent);
+        delete seule;
+        delete enfant;
+        QCOMPARE(messages(env), (QStringList { "Debug: creation ma fenetre",
+                                               "Debug: creation ma fenetre",
+                                               "Debug: PARENT PARENT =  QWidget",
+                                               "Debug: destruction ma fenetre",
+                                               "Debug: destruction ma fenetre" }));
+    }
+
+    void okTocloseApresChaqueAffichage()
+    {
+        EnvironnementTest env;
+        mafenetre f;
+        QVERIFY(f.windowFlags() & Qt::Window);
+        QSignalSpy spy(&f, &mafenetre::OkToclose);
+        QElapsedTimer t;
+        t.start();
+        f.show();
+        QVERIFY(spy.wait(2000));
+        QVERIFY(t.elapsed() >= 250);
+        f.hide();
+        f.show();
+        QVERIFY(spy.wait(2000));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void passageDeMain()
+    {
+        EnvironnementTest env;
+        Accueil splash;
+        auto *a = new Ecran(&splash);
+        QTest::qWait(400);
+        QPointer<Ecran> ancien(a);
+        QFile::remove(env.chemin("velmra_log.txt"));
+        qInstallMessageHandler(messageHandler);
+
+        Ecran *b = ouvrirEcran<Ecran>(a);
+        QCOMPARE(b->parentWidget(), &splash);
+        QVERIFY(b->isModal());
+        QVERIFY(a->isVisible() && b->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return ancien.isNull(); }, 3000));
+        QVERIFY(b->isVisible());
+        QCOMPARE(messages(env), (QStringList { "Debug: creation ma fenetre",
+                                               "Debug: PARENT PARENT =  Accueil",
+                                               "Debug: fin du timer",
+                                               "Debug: destruction ma fenetre" }));
+        // going back builds a new screen; the former one stays gone
+        QPointer<Ecran> suivant(b);
+        Ecran *retour = ouvrirEcran<Ecran>(b);
+        QVERIFY(QTest::qWaitFor([&] { return suivant.isNull(); }, 3000));
+        QVERIFY(retour != a);
+        delete retour;
+    }
+
+    void overlayLaisseLEcranOuvert()
+    {
+        EnvironnementTest env;
+        Accueil splash;
+        QPointer<Ecran> ecran(new Ecran(&splash));
+        PopUp *popUp = ouvrirOverlay<PopUp>(ecran.data());
+        popUp->setMessage("message");
+        QPointer<PopUp> garde(popUp);
+        QCOMPARE(popUp->parentWidget(), ecran.data());
+        QTest::qWait(700);
+        QVERIFY(!ecran.isNull() && ecran->isVisible());
+        QVERIFY(!garde.isNull() && garde->isVisible());
+        // the overlay goes with its screen
+        delete ecran.data();
+        QVERIFY(garde.isNull());
+    }
+};
+
+QTEST_MAIN(TestMaFenetre)
+#include "tst_mafenetre.moc"
