@@ -55,7 +55,7 @@ class QTranslator;
     X(eligibleGammeE, EligibleGammeE) \
     X(gammeReco1, GammeReco1) X(gammeReco2, GammeReco2) \
     X(gammeChoisie1, GammeChoisie1) X(gammeChoisie2, GammeChoisie2) \
-    X(sourcePdf, SourcePdf) X(choixMenu, ChoixMenu) \
+    X(sourcePdf, SourcePdf) X(sourceEmail, SourceEmail) X(choixMenu, ChoixMenu) \
     X(photoBilan1, PhotoBilan1) X(photoBilan2, PhotoBilan2) X(photoAvantApres, PhotoAvantApres) \
     X(gammeCatalogue, GammeCatalogue) X(produitCatalogue, ProduitCatalogue)
 
@@ -67,7 +67,8 @@ class QTranslator;
 
 #define VLM_SESSION_REELS(X) \
     X(valeurDensite, ValeurDensite) X(valeurEpaisseur, ValeurEpaisseur) \
-    X(valeurSebum, ValeurSebum) X(valeurPellicules, ValeurPellicules)
+    X(valeurSebum, ValeurSebum) X(valeurPellicules, ValeurPellicules) \
+    X(valeurSensibilite, ValeurSensibilite)
 
 #define VLM_DECLARER(type, Name) \
     type get##Name(); \

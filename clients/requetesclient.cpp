@@ -1,0 +1,100 @@
+#include "requetesclient.h"
+
+#include "session.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+using Setter = void (*)(QString);
+
+// The questionnaire answers in the column order of table Question.
+const Setter REPONSES[] = {
+    setPb_1, setPb_2, setPb_3, setPb_4, setPb_5, setPb_6, setPb_7, setPb_8, setPb_9, setPb_10,
+    setMode_1, setMode_2, setMode_3, setMode_4, setMode_5, setMode_6,
+    setSoin_1, setSoin_2, setSoin_3, setSoin_4, setSoin_5, setSoin_6, setSoin_7, setSoin_8,
+    setEtat_1, setEtat_2, setEtat_3,
+    setDivers_1, setDivers_2, setDivers_3, setDivers_4, setDivers_5, setDivers_6,
+};
+
+} // namespace
+
+QString echapperMotifLike(const QString &texte)
+{
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (const QChar c : texte) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            resultat.append(QLatin1Char('\\'));
+        resultat.append(c);
+    }
+    return resultat;
+}
+
+bool idClientValide(const QString &id)
+{
+    bool nombre = false;
+    const qlonglong valeur = id.toLongLong(&nombre);
+    if (!nombre || valeur <= 0 || id.trimmed() != id || id.startsWith(QLatin1Char('+')))
+        return false;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = ?"));
+    q.addBindValue(valeur);
+    return q.exec() && q.next() && q.value(0).toInt() == 1;
+}
+
+bool clientPorteLeNom(const QString &id, const QString &nom, const QString &prenom)
+{
+    if (!idClientValide(id))
+        return false;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = ? AND Nom = ? AND Prenom = ?"));
+    q.addBindValue(id.toLongLong());
+    q.addBindValue(nom);
+    q.addBindValue(prenom);
+    return q.exec() && q.next() && q.value(0).toInt() == 1;
+}
+
+bool chargerClient(const QString &id)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT * FROM Client WHERE id = ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return false;
+    setIdClient(q.value(0).toString());
+    setCivilite(q.value(1).toString());
+    setNom(q.value(2).toString());
+    setPrenom(q.value(3).toString());
+    setNaissance(q.value(4).toString());
+    setAdresse(q.value(5).toString());
+    setCp(q.value(6).toString());
+    setVille(q.value(7).toString());
+    setTelephone(q.value(8).toString());
+    setEmail(q.value(9).toString());
+    setConnaissanceMarque(q.value(10).toString());
+    return true;
+}
+
+void viderQuestionnaire()
+{
+    for (Setter s : REPONSES)
+        s(QString(""));
+}
+
+bool chargerQuestionnaire(const QString &id)
+{
+    viderQuestionnaire();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT * FROM Question WHERE idClient = ?"));
+    q.addBindValue(id);
+    if (!q.exec())
+        return false;
+    if (q.next()) {
+        int colonne = 1;
+        for (Setter s : REPONSES)
+            s(q.value(colonne++).toString());
+    }
+    return true;
+}

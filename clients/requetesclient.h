@@ -1,0 +1,30 @@
+#ifndef REQUETESCLIENT_H
+#define REQUETESCLIENT_H
+
+// Queries on the current client shared by the client screens. Every value is
+// bound to its statement.
+
+#include <QString>
+
+// Escapes a typed text for "LIKE ? ESCAPE '\'", so that "%" and "_" match
+// themselves.
+QString echapperMotifLike(const QString &texte);
+
+// True when id is a whole positive number naming an existing Client row.
+bool idClientValide(const QString &id);
+
+// True when the Client row id exists and has this surname and first name.
+bool clientPorteLeNom(const QString &id, const QString &nom, const QString &prenom);
+
+// Loads the Client row id into the current client of the session state
+// (idClient and the ten identity values). False when there is no such row.
+bool chargerClient(const QString &id);
+
+// Empties the 33 questionnaire answers of the session state.
+void viderQuestionnaire();
+
+// Loads the client's Question row into the 33 answers (all empty when the
+// client has none). False when the statement fails.
+bool chargerQuestionnaire(const QString &id);
+
+#endif // REQUETESCLIENT_H
