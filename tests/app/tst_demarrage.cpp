@@ -240,6 +240,10 @@ private slots:
         p.demarrer();
         QVERIFY(p.attendreLigne(ACCUEIL_OUVERT));
         QVERIFY(p.enMarche());
+        QVERIFY(p.journal().contains("Warning: settings store error: QSettings::FormatError"));
+        // the first-run values are in place all the same
+        QSettings s(env.dossierReglages() + "/VLM/Velmora.conf", QSettings::IniFormat);
+        QCOMPARE(s.value("CodeManager/smtpPort").toInt(), 25);
     }
 
     void dossierDeTravailEnLectureSeule()
