@@ -3,7 +3,17 @@
 
 #include "mafenetre.h"
 
-// Client list and search (skeleton: shows full screen until the screen is built).
+#include <QModelIndex>
+
+namespace Ui {
+class Liste;
+}
+
+class QSqlQuery;
+class QSqlQueryModel;
+
+// Client list and search: touching a row loads that client and opens the
+// client file.
 class Liste : public mafenetre
 {
     Q_OBJECT
@@ -11,6 +21,26 @@ class Liste : public mafenetre
 public:
     explicit Liste(QWidget *parent = nullptr);
     ~Liste() override;
+
+private slots:
+    void AfficherClient();
+    void on_retour_clicked();
+    void on_listeClient_clicked(const QModelIndex &index);
+    void onToutClicked();
+    void on_lineEdit_textChanged(const QString &arg1);
+    void on_deplier_clicked();
+    void QuestionnaireVide();
+
+private:
+    // A model over the prepared statement, run; nullptr (and the error shown,
+    // once the screen is up when differerErreur) when it failed.
+    QSqlQueryModel *nouveauModele(QSqlQuery &requete, bool prete, bool differerErreur);
+    // Puts modele in listeClient, releasing the previous one.
+    void montrerModele(QSqlQueryModel *modele);
+    // listeClient's vertical bar, shown in the strip of listeClient_2.
+    void preterBarreDefilement();
+
+    Ui::Liste *ui;
 };
 
 #endif // LISTE_H

@@ -1,11 +1,163 @@
 #include "nouveauclient.h"
+#include "ui_nouveauclient.h"
+
+#include "accueilclient.h"
+#include "formulaireclient.h"
+#include "homepage.h"
+#include "menuderoulant.h"
+#include "messagesclient.h"
+#include "mybutton.h"
+#include "requetesclient.h"
+#include "session.h"
+#include "transition.h"
+
+#include <QDebug>
+
+namespace {
+
+const char CONTEXTE[] = "NouveauClient";
+
+const char STYLE_MARQUE[] = "QListView {color: #525558;}"
+                            "QComboBox::drop-down {height: 50 px; border-width: 5px;}"
+                            "QComboBox::down-arrow {image: url(noimg); height: 50 px; "
+                            "border-width: 5px;}";
+
+} // namespace
 
 NouveauClient::NouveauClient(QWidget *parent)
     : mafenetre(parent)
+    , ui(new Ui::NouveauClient)
 {
+    ui->setupUi(this);
+    appliquerMasques(champs());
     resize(1280, 800);
     showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
+
+    QuestionnaireVide();
+    ui->codepostal->clear();
+
+    habillerFormulaire(champs(), CONTEXTE, QString::fromLatin1(STYLE_MARQUE));
+    connect(ui->homme, &QRadioButton::toggled, this, &NouveauClient::itwasclicked);
+    connect(ui->femme, &QRadioButton::toggled, this, &NouveauClient::itwasclicked);
+    // a picked answer shows even when the combo box's text does not change
+    connect(ui->marque, &QComboBox::textActivated, ui->champMarque, &QLineEdit::setText);
+
+    ui->marque->setCurrentText(QString(""));
+    ui->champMarque->clear();
+
+    boutonEnregistrer = creerBoutonEnregistrer(this, tr("ENREG."));
+    connect(boutonEnregistrer, &QPushButton::released, this, &NouveauClient::on_suivant_clicked);
+    debloquerSuivant();
 }
 
-NouveauClient::~NouveauClient() = default;
+NouveauClient::~NouveauClient()
+{
+    delete ui;
+}
+
+ChampsClient NouveauClient::champs() const
+{
+    return champsClient(ui);
+}
+
+void NouveauClient::QuestionnaireVide()
+{
+    // a new form has no current client yet
+    setIdClient(QString(""));
+    ecrireIdentiteSession(IdentiteClient { "", "", "", "", "", "", "", "", "", "" });
+    viderQuestionnaire();
+}
+
+void NouveauClient::on_retour_clicked()
+{
+    ouvrirEcran<AccueilClient>(this);
+}
+
+void NouveauClient::on_deplier_clicked()
+{
+    ouvrirOverlay<MenuDeroulant>(this);
+}
+
+void NouveauClient::on_fleche_clicked()
+{
+    ui->marque->showPopup();
+}
+
+void NouveauClient::on_marque_currentTextChanged(const QString &arg1)
+{
+    ui->champMarque->setText(arg1);
+}
+
+void NouveauClient::on_nom_textChanged(const QString &arg1)
+{
+    if (arg1.isEmpty())
+        bloquerSuivant();
+    else
+        debloquerSuivant();
+}
+
+void NouveauClient::on_prenom_textChanged(const QString &arg1)
+{
+    on_nom_textChanged(arg1);
+}
+
+void NouveauClient::itwasclicked()
+{
+    debloquerSuivant();
+}
+
+void NouveauClient::debloquerSuivant()
+{
+    debloquerBouton(boutonEnregistrer, champs());
+}
+
+void NouveauClient::bloquerSuivant()
+{
+    bloquerBouton(boutonEnregistrer, champs());
+}
+
+void NouveauClient::on_suivant_clicked()
+{
+    enregistrer();
+}
+
+void NouveauClient::enregistrer()
+{
+    if (!dateNaissanceValide(ui->naissance->text())) {
+        montrerInformation(this, tr(TEXTE_DATE_INVALIDE));
+        return;
+    }
+    boutonEnregistrer->setEnabled(false);
+
+    const IdentiteClient client = lireFormulaire(champs(), CONTEXTE);
+    if (const char *manque = valeurManquante(true, ui->femme->isChecked() || ui->homme->isChecked(),
+                                             client.nom, client.prenom)) {
+        montrerPopUp(this, tr(manque));
+        return;
+    }
+
+    bool existe = false;
+    QString erreur;
+    if (!chercherDoublon(client, &existe, &erreur)) {
+        qWarning() << "duplicate test error:" << erreur;
+        montrerErreurBase(this, tr("Error::"), erreur);
+        return;
+    }
+    if (existe) {
+        qDebug() << "Clients existants";
+        montrerPopUp(this, tr("Ce client existe déjà"));
+        return;
+    }
+
+    const qlonglong id = insererClient(client, &erreur);
+    if (id < 0) {
+        qWarning() << "insert client error:" << erreur;
+        montrerErreurBase(this, tr("Error::"), erreur);
+        return;
+    }
+    qDebug() << "Clients saved";
+    ecrireIdentiteSession(client);
+    setIdClient(QString::number(id));
+    ouvrirEcran<HomePage>(this);
+}

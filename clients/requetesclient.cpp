@@ -2,6 +2,7 @@
 
 #include "session.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -56,13 +57,21 @@ bool clientPorteLeNom(const QString &id, const QString &nom, const QString &pren
     return q.exec() && q.next() && q.value(0).toInt() == 1;
 }
 
-bool chargerClient(const QString &id)
+bool chargerClient(const QString &id, QString *erreur)
 {
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT * FROM Client WHERE id = ?"));
+    const bool prepare = q.prepare(QStringLiteral("SELECT * FROM Client WHERE id = ?"));
     q.addBindValue(id);
-    if (!q.exec() || !q.next())
+    if (!prepare || !q.exec()) {
+        if (erreur)
+            *erreur = q.lastError().text();
         return false;
+    }
+    if (!q.next()) {
+        if (erreur)
+            erreur->clear();
+        return false;
+    }
     setIdClient(q.value(0).toString());
     setCivilite(q.value(1).toString());
     setNom(q.value(2).toString());
@@ -83,14 +92,17 @@ void viderQuestionnaire()
         s(QString(""));
 }
 
-bool chargerQuestionnaire(const QString &id)
+bool chargerQuestionnaire(const QString &id, QString *erreur)
 {
     viderQuestionnaire();
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT * FROM Question WHERE idClient = ?"));
+    const bool prepare = q.prepare(QStringLiteral("SELECT * FROM Question WHERE idClient = ?"));
     q.addBindValue(id);
-    if (!q.exec())
+    if (!prepare || !q.exec()) {
+        if (erreur)
+            *erreur = q.lastError().text();
         return false;
+    }
     if (q.next()) {
         int colonne = 1;
         for (Setter s : REPONSES)

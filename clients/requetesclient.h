@@ -17,14 +17,17 @@ bool idClientValide(const QString &id);
 bool clientPorteLeNom(const QString &id, const QString &nom, const QString &prenom);
 
 // Loads the Client row id into the current client of the session state
-// (idClient and the ten identity values). False when there is no such row.
-bool chargerClient(const QString &id);
+// (idClient and the ten identity values). False when there is no such row or
+// the statement fails; then erreur, when given, receives the database's error
+// text (empty when the row is missing).
+bool chargerClient(const QString &id, QString *erreur = nullptr);
 
 // Empties the 33 questionnaire answers of the session state.
 void viderQuestionnaire();
 
 // Loads the client's Question row into the 33 answers (all empty when the
-// client has none). False when the statement fails.
-bool chargerQuestionnaire(const QString &id);
+// client has none). False when the statement fails; then erreur, when given,
+// receives the database's error text.
+bool chargerQuestionnaire(const QString &id, QString *erreur = nullptr);
 
 #endif // REQUETESCLIENT_H

@@ -1,0 +1,106 @@
+#include "formulaireclient.h"
+
+#include "fondclient.h"
+#include "mybutton.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const char STYLE_RADIO[] =
+    "QRadioButton { color : #ffffff; font: 18pt Helvetica Neue;}"
+    "QRadioButton::indicator::unchecked{ image: url(:/images/btn_radiobutton_uncheck.png);}"
+    "QRadioButton::indicator::checked{ image: url(:/images/btn_radiobutton_check.png);}";
+
+const char STYLE_LISTE[] = "QListView::item {border-bottom : 1px solid #525558;color: #525558;}"
+                           "QListView::item:selected {order-bottom: 1px solid #525558;"
+                           "color: #525558;}";
+
+bool civiliteChoisie(const ChampsClient &c)
+{
+    return c.femme->isChecked() || c.homme->isChecked();
+}
+
+} // namespace
+
+void appliquerMasques(const ChampsClient &champs)
+{
+    champs.naissance->setInputMask(QString::fromLatin1(MASQUE_NAISSANCE));
+    champs.codepostal->setInputMask(QString::fromLatin1(MASQUE_CODE_POSTAL));
+}
+
+void habillerFormulaire(const ChampsClient &champs, const char *contexte,
+                        const QString &styleMarque)
+{
+    champs.femme->setStyleSheet(QString::fromLatin1(STYLE_RADIO));
+    champs.homme->setStyleSheet(QString::fromLatin1(STYLE_RADIO));
+
+    QComboBox *marque = champs.marque;
+    auto *vue = new QListView(marque);
+    marque->setView(vue);
+    const QFont police(QStringLiteral("Helvetica Neue"), 18);
+    marque->setFont(police);
+    vue->setFont(police);
+    marque->setStyleSheet(styleMarque);
+    vue->setStyleSheet(QString::fromLatin1(STYLE_LISTE));
+    if (QLineEdit *champ = marque->lineEdit()) {
+        champ->setAlignment(Qt::AlignRight);
+        champ->setReadOnly(true);
+    }
+    marque->setLayoutDirection(Qt::RightToLeft);
+    marque->addItems(reponsesConnaissance(contexte));
+
+    champs.retour->setIcon(QIcon(QStringLiteral(":/images/icone_fleche_back.jpg")));
+    champs.retour->setIconSize(QSize(72, 72));
+    champs.fleche->setIcon(QIcon(QStringLiteral(":/images/icone_fleche.jpg")));
+    champs.fleche->setIconSize(QSize(47, 29));
+    champs.logo->setPixmap(QPixmap(QStringLiteral(":/images/petit_logo.png")));
+    champs.fondEcran->setPixmap(dessinerFondClient(true));
+}
+
+myButton *creerBoutonEnregistrer(QWidget *fenetre, const QString &texte)
+{
+    auto *bouton = new myButton(fenetre, texte, QRect(1070, 663, 156, 50));
+    bouton->show();
+    bouton->setEnabled(false);
+    bouton->setInactif();
+    return bouton;
+}
+
+void debloquerBouton(myButton *bouton, const ChampsClient &champs)
+{
+    if (!bouton
+        || !identiteComplete(civiliteChoisie(champs), champs.nom->text(), champs.prenom->text()))
+        return;
+    bouton->setActifVert();
+    bouton->setEnabled(true);
+}
+
+void bloquerBouton(myButton *bouton, const ChampsClient &champs)
+{
+    if (!bouton
+        || identiteComplete(civiliteChoisie(champs), champs.nom->text(), champs.prenom->text()))
+        return;
+    bouton->setInactif();
+    bouton->setEnabled(false);
+}
+
+IdentiteClient lireFormulaire(const ChampsClient &champs, const char *contexte)
+{
+    return { civiliteStockee(champs.femme->isChecked(), champs.homme->isChecked(), contexte),
+             champs.nom->text(),
+             champs.prenom->text(),
+             champs.naissance->text(),
+             champs.adresse->text(),
+             champs.codepostal->text(),
+             champs.ville->text(),
+             champs.telephone->text(),
+             champs.email->text(),
+             champs.champMarque->text() };
+}

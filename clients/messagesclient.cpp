@@ -1,0 +1,34 @@
+#include "messagesclient.h"
+
+#include "popup.h"
+
+#include <QMessageBox>
+
+namespace {
+
+void boite(QMessageBox::Icon icone, QWidget *parent, const QString &titre, const QString &texte)
+{
+    QMessageBox message(icone, titre, texte, QMessageBox::Ok, parent);
+    message.setTextFormat(Qt::PlainText);
+    message.exec();
+}
+
+} // namespace
+
+void montrerPopUp(QWidget *parent, const QString &message)
+{
+    auto *popUp = new PopUp(parent);
+    popUp->setMessage(message);
+    popUp->setModal(true);
+    popUp->show();
+}
+
+void montrerErreurBase(QWidget *parent, const QString &titre, const QString &texte)
+{
+    boite(QMessageBox::Critical, parent, titre, texte);
+}
+
+void montrerInformation(QWidget *parent, const QString &texte)
+{
+    boite(QMessageBox::Information, parent, QString(), texte);
+}

@@ -1,0 +1,20 @@
+#ifndef MESSAGESCLIENT_H
+#define MESSAGESCLIENT_H
+
+// The messages of the client screens: the PopUp idiom and the two message
+// boxes. Texts arrive translated; they are shown as plain text.
+
+#include <QString>
+
+class QWidget;
+
+// A PopUp over parent with the message, modal and shown; parent stays open.
+void montrerPopUp(QWidget *parent, const QString &message);
+
+// Modal critical box with one OK button, typically the database's error text.
+void montrerErreurBase(QWidget *parent, const QString &titre, const QString &texte);
+
+// Modal information box with an empty title and one OK button.
+void montrerInformation(QWidget *parent, const QString &texte);
+
+#endif // MESSAGESCLIENT_H
