@@ -47,6 +47,10 @@ void effacerPhotosAnalyse()
         QFile::remove(avant);
     }
     QFile::remove(QStringLiteral("./Photo_Analyse/photo.bmp"));
+    // the photo slots of the last shots, so that one client's photo is never
+    // taken for another's
+    for (const char *slot : { "photo1.bmp", "photo2.bmp", "photo3.bmp" })
+        QFile::remove(QStringLiteral("./Photo_Analyse/") + QLatin1String(slot));
 }
 
 namespace {

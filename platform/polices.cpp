@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QtEndian>
 
@@ -105,7 +106,7 @@ void installerPolicesDeSubstitution()
     // The forms also name single cuts as families; each gets the face of
     // Nimbus Sans closest to it.
     static bool coupesInstallees = false;
-    if (coupesInstallees)
+    if (coupesInstallees || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
     coupesInstallees = true;
     ajouterCoupe(QStringLiteral("Helvetica Neue 45 Light"), "NimbusSans-Regular.otf", QStringLiteral("Regular"));

@@ -1,9 +1,178 @@
 #include "codemanager.h"
 
+#include "customlineedit.h"
+#include "fichecentre.h"
+#include "mybutton.h"
+#include "mypopup.h"
+#include "popup.h"
+#include "reglages.h"
+#include "session.h"
+#include "transition.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+
+namespace Ui {
+
+// The overlay's form, built in code.
+class CodeManager
+{
+public:
+    QLabel *fond;
+    QLabel *fond_ecran;
+    CustomLineEdit *text_code;
+    QLabel *nom_code;
+
+    void setupUi(QDialog *dialogue)
+    {
+        if (dialogue->objectName().isEmpty())
+            dialogue->setObjectName(QStringLiteral("CodeManager"));
+        dialogue->resize(1280, 800);
+
+        fond = new QLabel(dialogue);
+        fond->setObjectName(QStringLiteral("fond"));
+        fond->setGeometry(0, 0, 1280, 800);
+        fond->setScaledContents(true);
+
+        fond_ecran = new QLabel(dialogue);
+        fond_ecran->setObjectName(QStringLiteral("fond_ecran"));
+        fond_ecran->setGeometry(420, 160, 511, 281);
+        fond_ecran->setStyleSheet(QStringLiteral("background-color: rgb(198, 208, 235);"));
+        fond_ecran->setScaledContents(true);
+
+        text_code = new CustomLineEdit(dialogue);
+        text_code->setObjectName(QStringLiteral("text_code"));
+        text_code->setGeometry(470, 260, 404, 41);
+        text_code->setStyleSheet(QStringLiteral("color: rgb(90, 91, 94);\n"
+                                                "font: 18pt \"Helvetica Neue\";"));
+        text_code->setEchoMode(QLineEdit::Password);
+
+        nom_code = new QLabel(dialogue);
+        nom_code->setObjectName(QStringLiteral("nom_code"));
+        nom_code->setGeometry(430, 190, 491, 61);
+        nom_code->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);\n"
+                                               "color: rgb(87, 87, 85);\n"
+                                               "font: 18pt \"Helvetica Neue\";"));
+        nom_code->setAlignment(Qt::AlignCenter);
+
+        retranslateUi(dialogue);
+        QMetaObject::connectSlotsByName(dialogue);
+    }
+
+    void retranslateUi(QDialog *dialogue)
+    {
+        dialogue->setWindowTitle(QCoreApplication::translate("CodeManager", "Dialog"));
+        nom_code->setText(QCoreApplication::translate(
+            "CodeManager", "Saisir le code manager s'il vous plait"));
+    }
+};
+
+} // namespace Ui
+
 CodeManager::CodeManager(QWidget *parent)
     : mafenetre(parent)
+    , ui(new Ui::CodeManager)
 {
+    ui->setupUi(this);
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTitleHint
+                   | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(QStringLiteral("QDialog {background-color: transparent};"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->fond->setStyleSheet(QStringLiteral("QLabel {background-color: rgba(0, 0, 0, 100)};"));
+
+    if (QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QSize taille = ecran->geometry().size();
+        move(taille.width() / 2 - width() / 2, taille.height() / 2 - height() / 2);
+    }
+
+    m_annuler = new myButton(this, tr("ANNULER"), QRect(530, 360, 153, 50));
+    m_annuler->setObjectName(QStringLiteral("annuler"));
+    m_annuler->show();
+    m_annuler->setActifBleu();
+    m_valider = new myButton(this, tr("VALIDER"), QRect(720, 360, 140, 50));
+    m_valider->setObjectName(QStringLiteral("valider"));
+    m_valider->show();
+    m_valider->setActifBleu();
+    debloquerBoutons();
+
+    connect(m_annuler, &QPushButton::released, this, &CodeManager::onAnnulerClicked);
+    connect(m_valider, &QPushButton::released, this, &CodeManager::onValiderClicked);
 }
 
-CodeManager::~CodeManager() = default;
+CodeManager::~CodeManager()
+{
+    delete ui;
+}
+
+void CodeManager::setMessage(const QString &texte)
+{
+    ui->nom_code->setText(QStringLiteral("<center>") + texte + QStringLiteral("</center>"));
+}
+
+void CodeManager::on_text_code_textChanged(const QString &)
+{
+    debloquerBoutons();
+}
+
+void CodeManager::debloquerBoutons()
+{
+    if (!ui->text_code->text().isEmpty()) {
+        m_valider->setActifBleu();
+        m_valider->setEnabled(true);
+    } else {
+        m_valider->setInactif();
+        m_valider->setEnabled(false);
+    }
+}
+
+void CodeManager::onAnnulerClicked()
+{
+    close();
+}
+
+bool CodeManager::codeAccepte(const QString &saisi) const
+{
+    if (saisi.isEmpty())
+        return false;
+    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    if (saisi == reglages.value(QStringLiteral("CodeManager/code")).toString())
+        return true;
+    // the installation's fallback code; empty or missing disables it
+    const QString secours = valeurDeploiement(QStringLiteral("codeSecours"));
+    return !secours.isEmpty() && saisi == secours;
+}
+
+void CodeManager::onValiderClicked()
+{
+    const QString mode = getActionEnCours();
+    if (mode != QLatin1String("parametres") && mode != QLatin1String("reset")
+        && mode != QLatin1String("fiche"))
+        return;
+
+    if (!codeAccepte(ui->text_code->text())) {
+        auto *message = new PopUp(parentWidget());
+        message->setMessage(tr("Le code saisi n'est pas le bon"));
+        message->setModal(true);
+        message->show();
+        close();
+        return;
+    }
+
+    if (mode == QLatin1String("parametres")) {
+        ouvrirEcran<FicheCentre>(this);
+        return;
+    }
+
+    setActionEnCours(mode);
+    auto *question = new MyPopUp(parentWidget());
+    question->setMessage(mode == QLatin1String("reset")
+                             ? tr("Etes-vous sûr de vouloir supprimer les historiques de ce "
+                                  "client ?")
+                             : tr("Etes-vous sûr de vouloir supprimer cette fiche ?"));
+    passerLaMain(this, question);
+}

@@ -3,7 +3,15 @@
 
 #include "mafenetre.h"
 
-// Access-code overlay (skeleton until it is built).
+class myButton;
+
+namespace Ui {
+class CodeManager;
+}
+
+// Access-code overlay: a dimmed full-window dialog with a masked code field.
+// On the right code it acts on actionEnCours: "parametres" opens the settings
+// screen, "reset" and "fiche" ask for confirmation of the deletion.
 class CodeManager : public mafenetre
 {
     Q_OBJECT
@@ -11,6 +19,22 @@ class CodeManager : public mafenetre
 public:
     explicit CodeManager(QWidget *parent = nullptr);
     ~CodeManager() override;
+
+    // Replaces the prompt, shown centred.
+    void setMessage(const QString &texte);
+
+public slots:
+    void debloquerBoutons();
+    void onValiderClicked();
+    void on_text_code_textChanged(const QString &arg1);
+    void onAnnulerClicked();
+
+private:
+    bool codeAccepte(const QString &saisi) const;
+
+    Ui::CodeManager *ui;
+    myButton *m_annuler;
+    myButton *m_valider;
 };
 
 #endif // CODEMANAGER_H

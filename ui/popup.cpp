@@ -4,6 +4,8 @@
 #include "cadrepopup.h"
 #include "mybutton.h"
 
+#include <QShowEvent>
+
 PopUp::PopUp(QWidget *parent)
     : mafenetre(parent)
     , ui(new Ui::PopUp)
@@ -24,6 +26,14 @@ void PopUp::setMessage(const QString &texte)
     ok->setVisible(true);
     ok->setActifBleu();
     connect(ok, &QPushButton::released, this, &PopUp::close);
+}
+
+void PopUp::showEvent(QShowEvent *event)
+{
+    // the base window skips the dialog's own placement
+    if (!event->spontaneous())
+        centrerSurParent(this);
+    mafenetre::showEvent(event);
 }
 
 bool PopUp::close()

@@ -23,6 +23,9 @@ public slots:
     // read connect accepted().
     bool close();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     Ui::PopUp *ui;
 };

@@ -1,17 +1,107 @@
 #include "popupquitter.h"
+#include "ui_popupquitter.h"
 
-// skeleton until the pop-ups are built
+#include "accueilcatalogue.h"
+#include "accueilclient.h"
+#include "cadrepopup.h"
+#include "codemanager.h"
+#include "liste.h"
+#include "mybutton.h"
+#include "nouveauclient.h"
+#include "session.h"
+#include "transition.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
 PopUpQuitter::PopUpQuitter(QWidget *parent)
     : mafenetre(parent)
+    , ui(new Ui::PopUpQuitter)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+    appliquerCadrePopUp(this);
+
+    // the menu is a strip at the left edge: centre on the screen, not on it
+    if (QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QSize taille = ecran->geometry().size();
+        move(taille.width() / 2 - width() / 2, taille.height() / 2 - height() / 2);
+    }
+
+    auto *oui = new myButton(this, tr("OUI"), QRect(334, 200, 125, 50));
+    oui->setVisible(true);
+    oui->setActifBleu();
+    connect(oui, &QPushButton::released, this, &PopUpQuitter::onOuiClicked);
+
+    auto *non = new myButton(this, tr("NON"), QRect(114, 200, 125, 50));
+    non->setVisible(true);
+    non->setActifBleu();
+    connect(non, &QPushButton::released, this, &PopUpQuitter::onNonClicked);
 }
 
-PopUpQuitter::~PopUpQuitter() = default;
+PopUpQuitter::~PopUpQuitter()
+{
+    delete ui;
+}
 
-void PopUpQuitter::setMessage(const QString &) {}
+void PopUpQuitter::setMessage(const QString &texte)
+{
+    ui->message->setText(texte);
+}
 
-void PopUpQuitter::onOuiClicked() {}
+QWidget *PopUpQuitter::ecranCouvert() const
+{
+    return parentWidget() ? parentWidget()->parentWidget() : nullptr;
+}
+
+void PopUpQuitter::onOuiClicked()
+{
+    QWidget *ecran = ecranCouvert();
+    QWidget *racine = ecran ? ecran->parentWidget() : nullptr;
+
+    switch (getChoixMenu()) {
+    case 1:
+        remplacerEcran(new AccueilClient(racine));
+        break;
+    case 2:
+        remplacerEcran(new NouveauClient(racine));
+        break;
+    case 3:
+        remplacerEcran(new Liste(racine));
+        break;
+    case 4:
+        remplacerEcran(new AccueilCatalogue(racine));
+        break;
+    case 5:
+        QCoreApplication::quit();
+        break;
+    case 6: {
+        setActionEnCours(QStringLiteral("parametres"));
+        // an overlay: the screen under the menu stays
+        auto *code = new CodeManager(ecran);
+        code->setModal(true);
+        connect(code, &mafenetre::OkToclose, this, &QWidget::close, connexionRelais);
+        emit clicOui();
+        code->show();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void PopUpQuitter::remplacerEcran(mafenetre *suivant)
+{
+    suivant->setModal(true);
+    connect(suivant, &mafenetre::OkToclose, this, &QWidget::close, connexionRelais);
+    emit clicOui();
+    suivant->show();
+    // the screen takes the menu and this pop-up with it
+    if (QWidget *ecran = ecranCouvert())
+        ecran->close();
+    else
+        close();
+}
 
 void PopUpQuitter::onNonClicked()
 {

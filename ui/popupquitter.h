@@ -3,7 +3,12 @@
 
 #include "mafenetre.h"
 
-// Confirmation of a side-menu entry (the entry is in choixMenu).
+namespace Ui {
+class PopUpQuitter;
+}
+
+// Confirmation of a side-menu entry (the entry is in choixMenu). Its parent
+// is the side menu; the screen under the menu is the one it replaces.
 class PopUpQuitter : public mafenetre
 {
     Q_OBJECT
@@ -20,6 +25,12 @@ signals:
 public slots:
     void onOuiClicked();
     void onNonClicked();
+
+private:
+    QWidget *ecranCouvert() const;
+    void remplacerEcran(mafenetre *suivant);
+
+    Ui::PopUpQuitter *ui;
 };
 
 #endif // POPUPQUITTER_H

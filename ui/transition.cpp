@@ -1,8 +1,31 @@
 #include "transition.h"
 
+#include "progresswidget.h"
+
+#include <QCoreApplication>
+
 void passerLaMain(QWidget *courant, mafenetre *suivant)
 {
     suivant->setModal(true);
     QObject::connect(suivant, &mafenetre::OkToclose, courant, &QWidget::close, connexionRelais);
     suivant->show();
+}
+
+ProgressWidget *afficherAttente(QWidget *courant, const QString &phrase)
+{
+    auto *attente = new ProgressWidget(courant);
+    attente->setModal(true);
+    attente->set_label(phrase);
+    attente->wait_screen();
+    attente->raise();
+    QCoreApplication::processEvents();
+    return attente;
+}
+
+void finirAttente(mafenetre *suivant, ProgressWidget *attente, QWidget *courant,
+                  Qt::ConnectionType typeAttente)
+{
+    QObject::connect(suivant, &mafenetre::OkToclose, attente, &QObject::deleteLater, typeAttente);
+    if (courant)
+        QObject::connect(suivant, &mafenetre::OkToclose, courant, &QWidget::close, connexionRelais);
 }

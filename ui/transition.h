@@ -5,6 +5,8 @@
 
 #include "mafenetre.h"
 
+class ProgressWidget;
+
 // Queued and unique: the previous screen closes from the event loop, once.
 constexpr Qt::ConnectionType connexionRelais =
     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
@@ -31,5 +33,15 @@ Overlay *ouvrirOverlay(QWidget *courant)
     overlay->show();
     return overlay;
 }
+
+// Wait screen over courant while the next window is prepared: modal, with
+// the sentence, shown, raised and painted before the long work starts.
+ProgressWidget *afficherAttente(QWidget *courant, const QString &phrase);
+
+// Ends the wait screen once suivant is on screen: its OkToclose() deletes
+// attente (connected with typeAttente) and, when courant is given (suivant
+// replaces it), then closes courant with the hand-over connection.
+void finirAttente(mafenetre *suivant, ProgressWidget *attente, QWidget *courant = nullptr,
+                  Qt::ConnectionType typeAttente = connexionRelais);
 
 #endif // TRANSITION_H

@@ -1,0 +1,302 @@
+// File utilities: copy without overwriting, folder removal, clearing of the
+// analysis folder's working images.
+
+#include "environnementtest.h"
+
+#include "fichiers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// Every entry under dossier, hidden ones included, as sorted relative paths.
+QStringList inventaire(const QString &dossier)
+{
+    QStringList entrees;
+    const QDir racine(QDir(dossier).absolutePath());
+    QDirIterator it(racine.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entrees << racine.relativeFilePath(it.next());
+    entrees.sort();
+    return entrees;
+}
+
+// Creates the files (a trailing "/" makes a folder) under racine.
+void creerArborescence(const QString &racine, const QStringList &entrees)
+{
+    for (const QString &entree : entrees) {
+        const QString chemin = QDir(racine).filePath(entree);
+        if (entree.endsWith('/')) {
+            QDir().mkpath(chemin);
+        } else {
+            QDir().mkpath(QFileInfo(chemin).absolutePath());
+            ecrireFichier(chemin, entree.toUtf8());
+        }
+    }
+}
+
+// Makes one file impossible to delete for the length of a test: the immutable
+// flag (works for root), or else a read-only parent folder.
+class EntreeBloquee
+{
+public:
+    explicit EntreeBloquee(const QString &chemin)
+        : m_chemin(chemin)
+        , m_parent(QFileInfo(chemin).absolutePath())
+    {
+        if (marquerImmuable(true))
+            m_mode = Immuable;
+        else if (geteuid() != 0
+                 && QFile::setPermissions(m_parent, QFile::ReadOwner | QFile::ExeOwner))
+            m_mode = ParentEnLecture;
+    }
+    ~EntreeBloquee()
+    {
+        if (m_mode == Immuable)
+            marquerImmuable(false);
+        else if (m_mode == ParentEnLecture)
+            QFile::setPermissions(m_parent,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool actif() const { return m_mode != Aucun; }
+
+private:
+    bool marquerImmuable(bool immuable)
+    {
+        const int fd = ::open(QFile::encodeName(m_chemin).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int drapeaux = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0;
+        if (ok) {
+            drapeaux = immuable ? (drapeaux | FS_IMMUTABLE_FL) : (drapeaux & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+
+    enum Mode { Aucun, Immuable, ParentEnLecture };
+    QString m_chemin;
+    QString m_parent;
+    Mode m_mode = Aucun;
+};
+
+} // namespace
+
+class TestFichiers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copierFichier_data();
+    void copierFichier();
+    void copierDepuisRessources();
+
+    void supprimerDossier_data();
+    void supprimerDossier();
+    void supprimerDossierManquant();
+    void supprimerDossierEntreeBloquee();
+    void supprimerDossierLienSymbolique();
+
+    void effacerPhotosAnalyse_data();
+    void effacerPhotosAnalyse();
+
+private:
+    std::unique_ptr<EnvironnementTest> m_env;
+};
+
+void TestFichiers::initTestCase()
+{
+    preparerProcessusTest();
+}
+
+void TestFichiers::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+}
+
+void TestFichiers::cleanup()
+{
+    m_env.reset();
+}
+
+void TestFichiers::copierFichier_data()
+{
+    QTest::addColumn<bool>("sourcePresente");
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<bool>("ciblePresente");
+    QTest::addColumn<bool>("attendu");
+
+    QTest::newRow("nouvelle cible") << true << "copie.bmp" << false << true;
+    QTest::newRow("cible existante gardee") << true << "copie.bmp" << true << false;
+    QTest::newRow("source manquante") << false << "copie.bmp" << false << false;
+    QTest::newRow("dossier cible manquant") << true << "absent/copie.bmp" << false << false;
+}
+
+void TestFichiers::copierFichier()
+{
+    QFETCH(bool, sourcePresente);
+    QFETCH(QString, cible);
+    QFETCH(bool, ciblePresente);
+    QFETCH(bool, attendu);
+
+    const QByteArray contenuSource("source \xc3\xa9\x00\x01 fin", 17);
+    if (sourcePresente)
+        QVERIFY(ecrireFichier(QStringLiteral("source.bmp"), contenuSource));
+    if (ciblePresente)
+        QVERIFY(ecrireFichier(cible, "ancienne cible"));
+
+    QCOMPARE(::copierFichier(QStringLiteral("source.bmp"), cible), attendu);
+
+    if (ciblePresente)
+        QCOMPARE(lireFichier(cible), QByteArray("ancienne cible"));
+    else if (attendu)
+        QCOMPARE(lireFichier(cible), contenuSource);
+    else
+        QVERIFY(!QFileInfo::exists(cible));
+    if (sourcePresente)
+        QCOMPARE(lireFichier(QStringLiteral("source.bmp")), contenuSource);
+}
+
+void TestFichiers::copierDepuisRessources()
+{
+    // copies out of the compiled-in resources must stay writable and removable
+    const QString cible = QStringLiteral("chargement.gif");
+    QVERIFY(::copierFichier(QStringLiteral(":/images/chargement.gif"), cible));
+    QCOMPARE(lireFichier(cible), lireFichier(QStringLiteral(":/images/chargement.gif")));
+    QVERIFY(QFileInfo(cible).permission(QFile::WriteOwner));
+    QVERIFY(!::copierFichier(QStringLiteral(":/images/chargement.gif"), cible));
+}
+
+void TestFichiers::supprimerDossier_data()
+{
+    QTest::addColumn<QStringList>("entrees");
+
+    QTest::newRow("vide") << QStringList();
+    QTest::newRow("fichiers et sous-dossiers")
+        << QStringList { "avant.bmp", "apres.bmp", "Bilan_1/densite.bmp",
+                         "Bilan_1/Diagnostic_capillaire.pdf", "Bilan_2/radar/radar.png",
+                         "Bilan_2/vide/" };
+    QTest::newRow("entrees cachees")
+        << QStringList { ".cache", "avant.bmp", "Bilan_1/.index", ".vignettes/a.jpg",
+                         ".vignettes/.b" };
+    QTest::newRow("seulement un fichier cache") << QStringList { ".DS_Store" };
+}
+
+void TestFichiers::supprimerDossier()
+{
+    QFETCH(QStringList, entrees);
+
+    QDir().mkpath(QStringLiteral("DossierClient/7"));
+    creerArborescence(QStringLiteral("DossierClient/7"), entrees);
+    creerArborescence(QStringLiteral("DossierClient/8"), { "avant.bmp", ".cache" });
+    QVERIFY(QDir(QStringLiteral("DossierClient/7")).exists());
+
+    QVERIFY(::supprimerDossier(QDir(QStringLiteral("./DossierClient/7"))));
+
+    QVERIFY(!QFileInfo::exists(QStringLiteral("DossierClient/7")));
+    QCOMPARE(inventaire(QStringLiteral("DossierClient")),
+             QStringList({ "8", "8/.cache", "8/avant.bmp" }));
+}
+
+void TestFichiers::supprimerDossierManquant()
+{
+    QDir().mkpath(QStringLiteral("DossierClient"));
+    QVERIFY(!::supprimerDossier(QDir(QStringLiteral("./DossierClient/12"))));
+    QVERIFY(QDir(QStringLiteral("DossierClient")).exists());
+}
+
+void TestFichiers::supprimerDossierEntreeBloquee()
+{
+    creerArborescence(QStringLiteral("DossierClient/7"),
+                      { "avant.bmp", "Bilan_1/rapport.pdf", "Bilan_1/densite.bmp", ".cache" });
+    const QString bloque = QStringLiteral("DossierClient/7/Bilan_1/rapport.pdf");
+    EntreeBloquee blocage(bloque);
+    if (!blocage.actif())
+        QSKIP("no way to make a file undeletable here");
+
+    QVERIFY(!::supprimerDossier(QDir(QStringLiteral("./DossierClient/7"))));
+
+    QVERIFY(QFileInfo::exists(bloque));
+    QCOMPARE(lireFichier(bloque), QByteArray("Bilan_1/rapport.pdf"));
+    QVERIFY(QDir(QStringLiteral("DossierClient/7/Bilan_1")).exists());
+}
+
+void TestFichiers::supprimerDossierLienSymbolique()
+{
+    // a link inside the folder goes, what it points to stays
+    creerArborescence(QStringLiteral("ailleurs"), { "garder.bmp", ".garder" });
+    creerArborescence(QStringLiteral("DossierClient/7"), { "avant.bmp" });
+    QVERIFY(QFile::link(QDir(QStringLiteral("ailleurs")).absolutePath(),
+                        QStringLiteral("DossierClient/7/lien")));
+    QVERIFY(QFile::link(QDir(QStringLiteral("ailleurs")).absoluteFilePath("garder.bmp"),
+                        QStringLiteral("DossierClient/7/lien.bmp")));
+
+    QVERIFY(::supprimerDossier(QDir(QStringLiteral("./DossierClient/7"))));
+
+    QVERIFY(!QFileInfo::exists(QStringLiteral("DossierClient/7")));
+    QCOMPARE(inventaire(QStringLiteral("ailleurs")), QStringList({ ".garder", "garder.bmp" }));
+}
+
+void TestFichiers::effacerPhotosAnalyse_data()
+{
+    QTest::addColumn<QStringList>("presents");
+    QTest::addColumn<QStringList>("restants");
+
+    const QStringList autres { "previewPause.bmp", "radar.png", "Diagnostic_capillaire.pdf",
+                               "sebumtmp.bmp", "pelliculetmp.bmp",
+                               "ImageResultat/img_resultat.jpg" };
+    // the result images, the working photo and the photo slots
+    const QStringList resultats { "pellicule.bmp", "epaisseur.bmp", "densite.bmp",
+                                  "sensibilite.bmp", "sebum.bmp", "photo.bmp",
+                                  "photo1.bmp", "photo2.bmp", "photo3.bmp" };
+
+    QTest::newRow("tout present, avant et apres")
+        << resultats + autres + QStringList { "avant.bmp", "apres.bmp" } << autres;
+    QTest::newRow("avant seul reste")
+        << resultats + autres + QStringList { "avant.bmp" } << autres + QStringList { "avant.bmp" };
+    QTest::newRow("apres seul reste")
+        << QStringList { "apres.bmp", "densite.bmp" } << QStringList { "apres.bmp" };
+    QTest::newRow("dossier sans images de travail") << autres << autres;
+    QTest::newRow("dossier vide") << QStringList() << QStringList();
+}
+
+void TestFichiers::effacerPhotosAnalyse()
+{
+    QFETCH(QStringList, presents);
+    QFETCH(QStringList, restants);
+
+    QDir().mkpath(QStringLiteral("Photo_Analyse"));
+    creerArborescence(QStringLiteral("Photo_Analyse"), presents);
+
+    ::effacerPhotosAnalyse();
+
+    QStringList attendus = restants;
+    for (const QString &entree : restants) {
+        if (entree.contains('/'))
+            attendus << entree.section('/', 0, 0);
+    }
+    attendus.removeDuplicates();
+    attendus.sort();
+    QCOMPARE(inventaire(QStringLiteral("Photo_Analyse")), attendus);
+}
+
+QTEST_MAIN(TestFichiers)
+#include "tst_fichiers.moc"

@@ -1,0 +1,475 @@
+// The access-code overlay as the manager meets it: typed codes, touch
+// buttons pressed with the mouse, the real settings store and deployment file.
+// VLM_TEST_XVFB: the overlay's place and the keyboard focus need a real screen.
+
+#include "environnementtest.h"
+
+#include "accueilclient.h"
+#include "clavier.h"
+#include "codemanager.h"
+#include "customlineedit.h"
+#include "fichecentre.h"
+#include "mybutton.h"
+#include "mypopup.h"
+#include "popup.h"
+#include "sauvegarde.h"
+#include "session.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QSettings>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+class ClavierEnregistreur : public ClavierVirtuel
+{
+public:
+    void ouvrir() override { appels << QStringLiteral("ouvrir"); }
+    void fermer() override { appels << QStringLiteral("fermer"); }
+    QStringList appels;
+};
+
+myButton *boutonTactile(QWidget *fenetre, const QString &texte)
+{
+    const auto boutons = fenetre->findChildren<myButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (myButton *bouton : boutons) {
+        if (bouton->text() == texte)
+            return bouton;
+    }
+    return nullptr;
+}
+
+// Visible windows opened directly over parent, by class name.
+QStringList fenetresOuvertes(QWidget *parent)
+{
+    QStringList noms;
+    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QDialog *enfant : enfants) {
+        if (enfant->isVisible())
+            noms << QString::fromLatin1(enfant->metaObject()->className());
+    }
+    noms.sort();
+    return noms;
+}
+
+QString texteMessage(QWidget *fenetre)
+{
+    auto *message = fenetre->findChild<QTextEdit *>(QStringLiteral("message"));
+    return message ? message->toPlainText() : QStringLiteral("<no message>");
+}
+
+const QString MESSAGE_RESET =
+    QStringLiteral("Etes-vous sûr de vouloir supprimer les historiques de ce client ?");
+const QString MESSAGE_FICHE = QStringLiteral("Etes-vous sûr de vouloir supprimer cette fiche ?");
+const QString MAUVAIS_CODE = QStringLiteral("Le code saisi n'est pas le bon");
+
+} // namespace
+
+class TestCodeManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void placeEtAspect();
+    void validerSuitLaSaisie_data();
+    void validerSuitLaSaisie();
+    void codeAccepte_data();
+    void codeAccepte();
+    void codeRefuse_data();
+    void codeRefuse();
+    void codeDuFichierLivre();
+    void autreModeRienNeSePasse_data();
+    void autreModeRienNeSePasse();
+    void annuler();
+    void messageRemplaceLInvite();
+    void clavierDuChampCode();
+
+private:
+    // The covered screen, the overlay over it and the code typed in.
+    CodeManager *ouvrirCode();
+    void saisir(CodeManager *code, const QString &texte);
+    void ecrireDeploiement(const QByteArray &contenu);
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    ClavierEnregistreur m_clavier;
+    QWidget *m_racine = nullptr;
+    QPointer<AccueilClient> m_ecran;
+};
+
+void TestCodeManager::initTestCase()
+{
+    preparerProcessusTest();
+    qunsetenv("VELMORA_DEPLOIEMENT");
+    definirClavier(&m_clavier);
+}
+
+void TestCodeManager::cleanupTestCase()
+{
+    definirClavier(nullptr);
+}
+
+void TestCodeManager::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    reglages.setValue(QStringLiteral("CodeManager/code"), QStringLiteral("Ab42"));
+    reglages.setValue(QStringLiteral("CodeManager/codeAppareil"), QStringLiteral("Ab42"));
+    reglages.sync();
+    ecrireDeploiement("[Deploiement]\ncodeSecours=sos-77\n");
+    setActionEnCours(QString());
+
+    m_racine = new QWidget;
+    m_racine->setGeometry(0, 0, 1280, 800);
+    m_racine->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_racine));
+    m_ecran = new AccueilClient(m_racine);
+    QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
+    m_clavier.appels.clear();
+    qInstallMessageHandler(messageHandler);
+}
+
+void TestCodeManager::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+    delete m_racine;
+    m_racine = nullptr;
+    m_env.reset();
+}
+
+void TestCodeManager::ecrireDeploiement(const QByteArray &contenu)
+{
+    QVERIFY(ecrireFichier(m_env->chemin(QStringLiteral("deploiement.ini")), contenu));
+}
+
+CodeManager *TestCodeManager::ouvrirCode()
+{
+    auto *code = new CodeManager(m_ecran);
+    code->setModal(true);
+    code->show();
+    return QTest::qWaitForWindowExposed(code) ? code : nullptr;
+}
+
+void TestCodeManager::saisir(CodeManager *code, const QString &texte)
+{
+    auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
+    QVERIFY(champ);
+    QTest::mouseClick(champ, Qt::LeftButton);
+    QTest::keyClicks(champ, texte);
+    QCOMPARE(champ->text(), texte);
+}
+
+void TestCodeManager::placeEtAspect()
+{
+    CodeManager *code = ouvrirCode();
+    QVERIFY(code);
+    QCOMPARE(code->geometry(), QRect(0, 0, 1280, 800));
+    QVERIFY(code->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(code->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(code->testAttribute(Qt::WA_DeleteOnClose));
+
+    // the backdrop darkens the screen beneath without hiding it
+    QImage image = code->grab().toImage();
+    const QColor fond = image.pixelColor(100, 100);
+    QCOMPARE(fond.alpha(), 100);
+    QCOMPARE(qMax(fond.red(), qMax(fond.green(), fond.blue())), 0);
+    QCOMPARE(image.pixelColor(440, 180), QColor(198, 208, 235));
+
+    auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
+    QVERIFY(champ);
+    QCOMPARE(champ->geometry(), QRect(470, 260, 404, 41));
+    QCOMPARE(champ->echoMode(), QLineEdit::Password);
+    auto *invite = code->findChild<QLabel *>(QStringLiteral("nom_code"));
+    QVERIFY(invite);
+    QCOMPARE(invite->text(), QStringLiteral("Saisir le code manager s'il vous plait"));
+    QCOMPARE(invite->geometry(), QRect(430, 190, 491, 61));
+    myButton *annuler = boutonTactile(code, QStringLiteral("ANNULER"));
+    myButton *valider = boutonTactile(code, QStringLiteral("VALIDER"));
+    QVERIFY(annuler && valider);
+    QCOMPARE(annuler->geometry(), QRect(530, 360, 153, 50));
+    QCOMPARE(valider->geometry(), QRect(720, 360, 140, 50));
+    QVERIFY(annuler->isVisible() && annuler->isEnabled());
+}
+
+void TestCodeManager::validerSuitLaSaisie_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("effacements");
+    QTest::addColumn<bool>("actif");
+
+    QTest::newRow("empty field") << QString() << 0 << false;
+    QTest::newRow("one character") << QStringLiteral("7") << 0 << true;
+    QTest::newRow("one blank") << QStringLiteral(" ") << 0 << true;
+    QTest::newRow("typed then erased") << QStringLiteral("7") << 1 << false;
+    QTest::newRow("two typed, one erased") << QStringLiteral("78") << 1 << true;
+}
+
+void TestCodeManager::validerSuitLaSaisie()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, effacements);
+    QFETCH(bool, actif);
+
+    CodeManager *code = ouvrirCode();
+    QVERIFY(code);
+    auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
+    QTest::keyClicks(champ, texte);
+    for (int i = 0; i < effacements; ++i)
+        QTest::keyClick(champ, Qt::Key_Backspace);
+
+    myButton *valider = boutonTactile(code, QStringLiteral("VALIDER"));
+    QCOMPARE(valider->isEnabled(), actif);
+    // blue when usable, grey while waiting for a code
+    QCOMPARE(valider->styleSheet().contains(QLatin1String("#7e9ed1")), actif);
+    QCOMPARE(valider->styleSheet().contains(QLatin1String("#d5d6d8")), !actif);
+
+    if (actif)
+        return;
+    // a press on the grey button does nothing
+    setActionEnCours(QStringLiteral("parametres"));
+    QTest::mouseClick(valider, Qt::LeftButton);
+    QTest::qWait(400);
+    QVERIFY(code->isVisible());
+    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "CodeManager" });
+}
+
+void TestCodeManager::codeAccepte_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("fenetre");
+    QTest::addColumn<QString>("question");
+
+    const QString secours = QStringLiteral("sos-77");
+    const QString configure = QStringLiteral("Ab42");
+    QTest::newRow("settings, configured code")
+        << "parametres" << configure << "FicheCentre" << QString();
+    QTest::newRow("settings, deployment code")
+        << "parametres" << secours << "FicheCentre" << QString();
+    QTest::newRow("history, configured code") << "reset" << configure << "MyPopUp" << MESSAGE_RESET;
+    QTest::newRow("history, deployment code") << "reset" << secours << "MyPopUp" << MESSAGE_RESET;
+    QTest::newRow("client file, configured code")
+        << "fiche" << configure << "MyPopUp" << MESSAGE_FICHE;
+    QTest::newRow("client file, deployment code")
+        << "fiche" << secours << "MyPopUp" << MESSAGE_FICHE;
+}
+
+void TestCodeManager::codeAccepte()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, saisi);
+    QFETCH(QString, fenetre);
+    QFETCH(QString, question);
+
+    setActionEnCours(mode);
+    QPointer<CodeManager> code(ouvrirCode());
+    QVERIFY(code);
+    saisir(code, saisi);
+    QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
+
+    // the next window goes over the covered screen, which stays open
+    QCOMPARE(fenetresOuvertes(m_ecran), QStringList({ "CodeManager", fenetre }));
+    QDialog *suivante = nullptr;
+    for (QDialog *d : m_ecran->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (QLatin1String(d->metaObject()->className()) == fenetre)
+            suivante = d;
+    }
+    QVERIFY(suivante);
+    QVERIFY(suivante->isModal());
+    if (!question.isEmpty())
+        QCOMPARE(texteMessage(suivante), question);
+
+    // the overlay goes once the next window has been on screen a moment
+    QTRY_VERIFY_WITH_TIMEOUT(code.isNull(), 3000);
+    QVERIFY(m_ecran && m_ecran->isVisible());
+    QVERIFY(suivante->isVisible());
+    QCOMPARE(getActionEnCours(), mode);
+
+    const QString journal = QString::fromLocal8Bit(lireFichier(m_env->chemin("velmra_log.txt")));
+    QVERIFY(!journal.isEmpty());
+    QVERIFY(!journal.contains(saisi));
+}
+
+void TestCodeManager::codeRefuse_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("deploiement");
+    QTest::addColumn<QString>("saisi");
+
+    const QByteArray avecSecours = "[Deploiement]\ncodeSecours=sos-77\n";
+    QTest::newRow("settings, wrong code") << "parametres" << avecSecours << "1234";
+    QTest::newRow("history, wrong code") << "reset" << avecSecours << "1234";
+    QTest::newRow("client file, wrong code") << "fiche" << avecSecours << "1234";
+    QTest::newRow("configured code, other case") << "parametres" << avecSecours << "ab42";
+    QTest::newRow("configured code and a blank") << "reset" << avecSecours << "Ab42 ";
+    QTest::newRow("deployment code, other case") << "fiche" << avecSecours << "SOS-77";
+    QTest::newRow("deployment code emptied")
+        << "parametres" << QByteArray("[Deploiement]\ncodeSecours=\ncodeDefaut=sos-77\n")
+        << "sos-77";
+    QTest::newRow("deployment code missing")
+        << "reset" << QByteArray("[Deploiement]\ncodeDefaut=sos-77\n") << "sos-77";
+    QTest::newRow("no deployment file") << "fiche" << QByteArray() << "sos-77";
+}
+
+void TestCodeManager::codeRefuse()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, deploiement);
+    QFETCH(QString, saisi);
+
+    if (deploiement.isEmpty())
+        QVERIFY(QFile::remove(m_env->chemin(QStringLiteral("deploiement.ini"))));
+    else
+        ecrireDeploiement(deploiement);
+    const QByteArray reglagesAvant = lireFichier(
+        QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora")).fileName());
+
+    setActionEnCours(mode);
+    QPointer<CodeManager> code(ouvrirCode());
+    QVERIFY(code);
+    saisir(code, saisi);
+    QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
+
+    // the message over the covered screen; the overlay closes at once
+    QTRY_VERIFY(code.isNull());
+    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "PopUp" });
+    auto *message = m_ecran->findChild<PopUp *>();
+    QCOMPARE(texteMessage(message), MAUVAIS_CODE);
+    QVERIFY(message->isModal());
+
+    // nothing else: no other window, mode and settings as they were
+    QTest::qWait(400);
+    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "PopUp" });
+    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(getActionEnCours(), mode);
+    QCOMPARE(lireFichier(QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora")).fileName()),
+             reglagesAvant);
+    const QString journal = QString::fromLocal8Bit(lireFichier(m_env->chemin("velmra_log.txt")));
+    QVERIFY(!journal.contains(saisi.trimmed(), Qt::CaseInsensitive));
+
+    // its OK button puts it away
+    QPointer<PopUp> garde(message);
+    QTest::mouseClick(boutonTactile(message, QStringLiteral("OK")), Qt::LeftButton);
+    QTRY_VERIFY(garde.isNull());
+}
+
+void TestCodeManager::codeDuFichierLivre()
+{
+    // the sample deployment file installed as it is shipped
+    const QString exemple = QStringLiteral(VLM_SOURCE_DIR "/data/deploiement.ini");
+    const QByteArray contenu = lireFichier(exemple);
+    const QString secours = QSettings(exemple, QSettings::IniFormat)
+                                .value(QStringLiteral("Deploiement/codeSecours"))
+                                .toString();
+    if (secours.isEmpty())
+        QSKIP("the sample deployment file has no codeSecours");
+
+    const auto essayer = [&](const QByteArray &deploiement) -> QStringList {
+        ecrireDeploiement(deploiement);
+        setActionEnCours(QStringLiteral("parametres"));
+        QPointer<CodeManager> code(ouvrirCode());
+        saisir(code, secours);
+        QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return code.isNull(); }, 3000))
+            return { "overlay still open" };
+        const QStringList ouvertes = fenetresOuvertes(m_ecran);
+        for (QDialog *d : m_ecran->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
+            delete d;
+        return ouvertes;
+    };
+
+    QCOMPARE(essayer(contenu), QStringList { "FicheCentre" });
+    // emptied or removed by the installation, it is refused like any other
+    QByteArray vide = contenu;
+    vide.replace(QByteArray("codeSecours=") + secours.toUtf8(), "codeSecours=");
+    QCOMPARE(essayer(vide), QStringList { "PopUp" });
+    QByteArray sans = contenu;
+    sans.replace(QByteArray("codeSecours=") + secours.toUtf8(), "");
+    QCOMPARE(essayer(sans), QStringList { "PopUp" });
+}
+
+void TestCodeManager::autreModeRienNeSePasse_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("no mode") << QString();
+    QTest::newRow("before/after photos") << QStringLiteral("avap");
+    QTest::newRow("other case") << QStringLiteral("Parametres");
+}
+
+void TestCodeManager::autreModeRienNeSePasse()
+{
+    QFETCH(QString, mode);
+    setActionEnCours(mode);
+    QPointer<CodeManager> code(ouvrirCode());
+    QVERIFY(code);
+    saisir(code, QStringLiteral("Ab42"));
+    QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
+    QTest::qWait(500);
+    QVERIFY(code && code->isVisible());
+    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "CodeManager" });
+    QCOMPARE(getActionEnCours(), mode);
+}
+
+void TestCodeManager::annuler()
+{
+    setActionEnCours(QStringLiteral("parametres"));
+    QPointer<CodeManager> code(ouvrirCode());
+    QVERIFY(code);
+    saisir(code, QStringLiteral("Ab42"));
+    QTest::mouseClick(boutonTactile(code, QStringLiteral("ANNULER")), Qt::LeftButton);
+    QTRY_VERIFY(code.isNull());
+    QTest::qWait(400);
+    QVERIFY(m_ecran && m_ecran->isVisible());
+    QCOMPARE(fenetresOuvertes(m_ecran), QStringList());
+    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+}
+
+void TestCodeManager::messageRemplaceLInvite()
+{
+    auto *code = new CodeManager(m_ecran);
+    code->setMessage(QStringLiteral("Saisir le code machine s'il vous plaît"));
+    code->setModal(true);
+    code->show();
+    QVERIFY(QTest::qWaitForWindowExposed(code));
+    auto *invite = code->findChild<QLabel *>(QStringLiteral("nom_code"));
+    QCOMPARE(invite->text(),
+             QStringLiteral("<center>Saisir le code machine s'il vous plaît</center>"));
+    QCOMPARE(invite->textFormat(), Qt::AutoText);
+    QVERIFY(invite->alignment() & Qt::AlignHCenter);
+}
+
+void TestCodeManager::clavierDuChampCode()
+{
+    setActionEnCours(QStringLiteral("parametres"));
+    QPointer<CodeManager> code(ouvrirCode());
+    QVERIFY(code);
+    code->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(code));
+    auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
+    // the field takes the focus as the overlay opens: the keyboard comes up
+    QTRY_VERIFY(champ->hasFocus());
+    QCOMPARE(m_clavier.appels, QStringList { "ouvrir" });
+
+    // a touch restarts it
+    m_clavier.appels.clear();
+    QTest::mouseClick(champ, Qt::LeftButton);
+    QCOMPARE(m_clavier.appels, QStringList({ "fermer", "ouvrir" }));
+
+    // leaving puts it away
+    m_clavier.appels.clear();
+    QTest::keyClicks(champ, QStringLiteral("zz"));
+    QTest::mouseClick(boutonTactile(code, QStringLiteral("ANNULER")), Qt::LeftButton);
+    QTRY_VERIFY(code.isNull());
+    QCOMPARE(m_clavier.appels.value(0), QStringLiteral("fermer"));
+    QVERIFY(!m_clavier.appels.contains(QStringLiteral("ouvrir")));
+}
+
+QTEST_MAIN(TestCodeManager)
+#include "tst_codemanager.moc"

@@ -1,0 +1,227 @@
+#include "mypopup.h"
+#include "ui_mypopup.h"
+
+#include "cadrepopup.h"
+#include "ficheclient.h"
+#include "fichiers.h"
+#include "liste.h"
+#include "mybutton.h"
+#include "popup.h"
+#include "session.h"
+#include "transition.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QShowEvent>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString DOSSIER_CLIENTS = QStringLiteral("./DossierClient/");
+
+// Deletes the client's rows of table; the id is bound, never spliced.
+// Failures are shown by the caller, not logged.
+bool supprimerLignes(const char *table, const char *colonne, const QString &id,
+                     QSqlError *erreur = nullptr)
+{
+    QSqlQuery requete;
+    bool ok = requete.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
+                                  .arg(QLatin1String(table), QLatin1String(colonne)));
+    if (ok) {
+        requete.bindValue(QStringLiteral(":id"), id);
+        ok = requete.exec();
+    }
+    if (!ok && erreur)
+        *erreur = requete.lastError();
+    return ok;
+}
+
+// A whole positive number written as the database writes it (so that the
+// folder name is the client's own) and naming a row of Client.
+bool clientExiste(const QString &id)
+{
+    bool ok = false;
+    const qlonglong valeur = id.toLongLong(&ok);
+    if (!ok || valeur <= 0 || QString::number(valeur) != id)
+        return false;
+    QSqlQuery requete;
+    bool lu = requete.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = :id"));
+    if (lu) {
+        requete.bindValue(QStringLiteral(":id"), id);
+        lu = requete.exec() && requete.next();
+    }
+    if (!lu) {
+        qWarning() << "client lookup error:" << requete.lastError();
+        return false;
+    }
+    return requete.value(0).toLongLong() > 0;
+}
+
+// Removes the client folder; false when it is still there afterwards.
+bool supprimerDossierClient(const QString &id)
+{
+    const QDir dossier(DOSSIER_CLIENTS + id);
+    supprimerDossier(dossier);
+    return !dossier.exists();
+}
+
+} // namespace
+
+MyPopUp::MyPopUp(QWidget *parent)
+    : mafenetre(parent)
+    , ui(new Ui::MyPopUp)
+{
+    ui->setupUi(this);
+    appliquerCadrePopUp(this);
+
+    auto *oui = new myButton(this, tr("OUI"), QRect(334, 200, 125, 50));
+    oui->setVisible(true);
+    oui->setActifBleu();
+    connect(oui, &QPushButton::released, this, &MyPopUp::on_btn_oui_clicked);
+
+    auto *non = new myButton(this, tr("NON"), QRect(114, 200, 125, 50));
+    non->setVisible(true);
+    non->setActifBleu();
+    connect(non, &QPushButton::released, this, &MyPopUp::on_btn_non_clicked);
+}
+
+MyPopUp::~MyPopUp()
+{
+    delete ui;
+}
+
+void MyPopUp::setMessage(const QString &texte)
+{
+    ui->message->setText(QStringLiteral("<center>") + texte + QStringLiteral("</center>"));
+}
+
+void MyPopUp::showEvent(QShowEvent *event)
+{
+    // the base window skips the dialog's own placement
+    if (!event->spontaneous())
+        centrerSurParent(this);
+    mafenetre::showEvent(event);
+}
+
+void MyPopUp::on_btn_non_clicked()
+{
+    close();
+}
+
+void MyPopUp::on_btn_oui_clicked()
+{
+    const QString action = getActionEnCours();
+    if (action != QLatin1String("fiche") && action != QLatin1String("reset")
+        && action != QLatin1String("avap"))
+        return;
+
+    // an empty or unknown id would name the wrong folder, or all of them
+    const QString id = getIdClient();
+    if (!clientExiste(id)) {
+        qWarning() << "deletion refused, client id:" << id;
+        avertir(this, tr("Aucun client valide n'est sélectionné : rien n'a été supprimé."));
+        return;
+    }
+
+    if (action == QLatin1String("fiche"))
+        supprimerFiche(id);
+    else if (action == QLatin1String("reset"))
+        reinitialiserHistorique(id);
+    else
+        supprimerAvantApres(id);
+}
+
+void MyPopUp::supprimerFiche(const QString &id)
+{
+    QSqlError erreur;
+    if (!supprimerLignes("Client", "id", id, &erreur)) {
+        const QString texte =
+            erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+        QMessageBox::critical(this, tr("erreur"), texte);
+        return;
+    }
+    const bool dossierSupprime = supprimerDossierClient(id);
+    for (const char *table : { "Question", "Historique", "Mesures", "RecoSoin", "PDFTable" })
+        supprimerLignes(table, "idClient", id);
+
+    auto *liste = new Liste(parentSuivant());
+    remplacerEcran(liste);
+    if (!dossierSupprime)
+        avertir(liste, tr("Le dossier du client n'a pas pu être entièrement supprimé."));
+}
+
+void MyPopUp::reinitialiserHistorique(const QString &id)
+{
+    struct Effacement {
+        const char *table;
+        const char *message;
+    };
+    static const Effacement effacements[] = {
+        { "Historique", QT_TR_NOOP("erreur de réinitialisation de l'historique") },
+        { "Mesures", QT_TR_NOOP("erreur de réinitialisation des mesures") },
+        { "PDFTable", QT_TR_NOOP("erreur de réinitialisation des pdf") },
+        { "Question", QT_TR_NOOP("erreur de réinitialisation du questionnaire") },
+        { "RecoSoin", QT_TR_NOOP("erreur de réinitialisation des forfaits soin") },
+    };
+
+    QList<const char *> echecs;
+    for (const Effacement &e : effacements) {
+        if (!supprimerLignes(e.table, "idClient", id))
+            echecs << e.message;
+    }
+
+    if (!echecs.isEmpty()) {
+        QPointer<MyPopUp> garde(this);
+        for (const char *message : echecs) {
+            QMessageBox::critical(this, tr("erreur"), tr(message));
+            if (!garde)
+                return;
+        }
+        close();
+        return;
+    }
+
+    const bool dossierSupprime = supprimerDossierClient(id);
+    close();
+    auto *fiche = new FicheClient(parentSuivant());
+    remplacerEcran(fiche);
+    if (!dossierSupprime)
+        avertir(fiche, tr("Le dossier du client n'a pas pu être entièrement supprimé."));
+}
+
+void MyPopUp::supprimerAvantApres(const QString &id)
+{
+    const QString dossier = DOSSIER_CLIENTS + id;
+    QFile::remove(dossier + QStringLiteral("/avant.bmp"));
+    QFile::remove(dossier + QStringLiteral("/apres.bmp"));
+    remplacerEcran(new FicheClient(parentSuivant()));
+}
+
+QWidget *MyPopUp::parentSuivant() const
+{
+    return parentWidget() ? parentWidget()->parentWidget() : nullptr;
+}
+
+void MyPopUp::remplacerEcran(mafenetre *suivant)
+{
+    suivant->setModal(true);
+    connect(suivant, &mafenetre::OkToclose, this, &QWidget::close, connexionRelais);
+    suivant->show();
+    // the covered screen takes the pop-up with it
+    if (QWidget *ecran = parentWidget())
+        ecran->close();
+    else
+        close();
+}
+
+void MyPopUp::avertir(QWidget *parent, const QString &texte)
+{
+    auto *message = new PopUp(parent);
+    message->setMessage(texte);
+    message->setModal(true);
+    message->show();
+}
