@@ -3,7 +3,17 @@
 
 #include "mafenetre.h"
 
-// Client file (skeleton: shows full screen until the screen is built).
+class QLabel;
+class myButton;
+
+namespace Ui {
+class FicheClient;
+}
+
+// The current client's file: identity, care sessions with their tick boxes,
+// the two bilan panels, the before/after photos, and the way to the client's
+// other screens. Redrawn from the session state, the database and the client
+// folder by refresh().
 class FicheClient : public mafenetre
 {
     Q_OBJECT
@@ -11,6 +21,52 @@ class FicheClient : public mafenetre
 public:
     explicit FicheClient(QWidget *parent = nullptr);
     ~FicheClient() override;
+
+public slots:
+    void on_retour_clicked();
+    void on_deplier_clicked();
+    void refresh();
+    void AfficherHistorique();
+    void onCommencerClicked();
+    void onResetClicked();
+    void onSuppFicheClicked();
+    void onVoirquestionnaireClicked();
+    void onModifierClicked();
+    void afficherBilan1();
+    void afficherBilan2();
+    void on_supp_av_ap_clicked();
+    void img1_bilan1();
+    void img2_bilan1();
+    void img3_bilan1();
+    void img4_bilan1();
+    void img5_bilan1();
+    void img1_bilan2();
+    void img2_bilan2();
+    void img3_bilan2();
+    void img4_bilan2();
+    void img5_bilan2();
+    void img_Avant();
+    void img_Apres();
+    void onAjouterClicked();
+    void debloquerQuestion();
+
+    // Tick box of the session stored in RecoSoin row ligne (its rowid): marks
+    // it done now, or back to not done, then refreshes.
+    void toggleSessionDone(qlonglong ligne);
+
+private:
+    void connecterPhotos();
+    void afficherPhotosAvantApres();
+    void afficherIdentite();
+    // Opens a protected action behind the access code.
+    void demanderCode(const QString &action);
+    // Writes the picture of image to fichier, sets the three photo selectors
+    // and opens the photo viewer on it.
+    void choisirPhoto(QLabel *image, const QString &fichier, int bilan1, int bilan2, int avantApres);
+
+    Ui::FicheClient *ui;
+    myButton *boutonQuestionnaire;
+    bool photosConnectees;
 };
 
 #endif // FICHECLIENT_H

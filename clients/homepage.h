@@ -3,7 +3,12 @@
 
 #include "mafenetre.h"
 
-// Client home page (skeleton: shows full screen until the screen is built).
+namespace Ui {
+class HomePage;
+}
+
+// Client home page: consultation, questionnaire or before/after photos for
+// the current client. Opening it clears what the previous consultation left.
 class HomePage : public mafenetre
 {
     Q_OBJECT
@@ -11,6 +16,21 @@ class HomePage : public mafenetre
 public:
     explicit HomePage(QWidget *parent = nullptr);
     ~HomePage() override;
+
+private slots:
+    void on_retour_clicked();
+    void on_deplier_clicked();
+    void on_consultation_clicked();
+    void on_bilan_capillaire_clicked();
+    void on_avant_apres_clicked();
+
+private:
+    Ui::HomePage *ui;
 };
+
+// The id of the current client: idActuel when it names a Client row with
+// this surname and first name, otherwise the newest row whose names match
+// (LIKE, ASCII case ignored), otherwise idActuel unchanged.
+QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom);
 
 #endif // HOMEPAGE_H

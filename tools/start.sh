@@ -7,5 +7,6 @@ bash tools/install-deps.sh
 bash tools/build.sh
 mkdir -p run
 cp -rn data/. run/
+cp -rn build/data/. run/
 cd run
 exec ../build/VelmoraV3

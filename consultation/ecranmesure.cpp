@@ -1,0 +1,85 @@
+#include "ecranmesure.h"
+
+#include "comparatif.h"
+#include "consultation.h"
+#include "menuderoulant.h"
+#include "popup.h"
+#include "session.h"
+#include "transition.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPushButton>
+
+QPixmap chargerPhoto(const QString &chemin)
+{
+    if (QFileInfo::exists(chemin))
+        return QPixmap(chemin);
+    return QPixmap(QStringLiteral(":/images/img_resultat.jpg"));
+}
+
+bool ecrireImageResultat(const QPixmap &image, const QString &chemin)
+{
+    if (image.isNull())
+        return false;
+    QImageWriter ecrivain(chemin);
+    return ecrivain.write(image.toImage());
+}
+
+EcranMesure::EcranMesure(QWidget *parent)
+    : mafenetre(parent)
+{
+}
+
+void EcranMesure::afficherPleinEcran()
+{
+    showFullScreen();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QString EcranMesure::ligneClient() const
+{
+    return QCoreApplication::translate(metaObject()->className(), "Client : ") + getPrenom()
+        + QLatin1Char(' ') + getNom();
+}
+
+void EcranMesure::preparerBoutons(QPushButton *comparatif, QPushButton *valider)
+{
+    for (QPushButton *bouton : { comparatif, valider }) {
+        bouton->setFlat(true);
+        bouton->setAutoFillBackground(true);
+    }
+}
+
+bool EcranMesure::enregistrerImage(const QPixmap &image, const QString &chemin)
+{
+    if (ecrireImageResultat(image, chemin))
+        return true;
+    signaler(tr("L'image du résultat n'a pas pu être enregistrée : la mesure n'est pas validée."));
+    return false;
+}
+
+void EcranMesure::signaler(const QString &message)
+{
+    auto *popup = new PopUp(this);
+    popup->setMessage(message);
+    popup->setModal(true);
+    popup->show();
+}
+
+void EcranMesure::ouvrirConsultation()
+{
+    ouvrirEcran<Consultation>(this);
+}
+
+void EcranMesure::ouvrirComparatif(int code)
+{
+    setMesureComparee(code);
+    ouvrirOverlay<Comparatif>(this);
+}
+
+void EcranMesure::ouvrirMenu()
+{
+    ouvrirOverlay<MenuDeroulant>(this);
+}

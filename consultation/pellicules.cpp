@@ -1,0 +1,57 @@
+#include "pellicules.h"
+#include "ui_pellicules.h"
+
+#include "session.h"
+
+namespace {
+
+const MesureAnalyse MESURE {
+    5,
+    QStringLiteral("./Photo_Analyse/pelliculetmp.bmp"),
+    QStringLiteral("./Photo_Analyse/pellicule.bmp"),
+    QStringLiteral(":/images/fond_pellicules.jpg"),
+    QStringLiteral("QProgressBar::chunk{background-color: #3d5eab;}"),
+    getValeurPellicules,
+    setValeurPellicules,
+    setPelliculesFait,
+    setLibellePellicules,
+    setNiveauPellicules,
+    setNotePellicules,
+    niveauPellicules,
+};
+
+} // namespace
+
+Pellicules::Pellicules(QWidget *parent)
+    : EcranAnalyse(parent, MESURE)
+    , ui(new Ui::Pellicules)
+{
+    ui->setupUi(this);
+    preparer({ ui->fond_ecran, ui->nom_client, ui->img_pellicules, ui->bar_pellicules, ui->pourcentage,
+               { ui->pellicules_0, ui->pellicules_1, ui->pellicules_2 }, ui->comparatif, ui->valider });
+}
+
+Pellicules::~Pellicules()
+{
+    delete ui;
+}
+
+void Pellicules::on_retour_clicked()
+{
+    retour();
+}
+
+void Pellicules::on_valider_clicked()
+{
+    valider();
+}
+
+void Pellicules::on_deplier_clicked()
+{
+    ouvrirMenu();
+}
+
+void Pellicules::on_comparatif_clicked()
+{
+    comparer();
+}

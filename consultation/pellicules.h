@@ -1,0 +1,29 @@
+#ifndef PELLICULES_H
+#define PELLICULES_H
+
+#include "ecrananalyse.h"
+
+namespace Ui {
+class Pellicules;
+}
+
+// Dandruff: the share of flaked scalp that the analysis library measured on the photo.
+class Pellicules : public EcranAnalyse
+{
+    Q_OBJECT
+
+public:
+    explicit Pellicules(QWidget *parent = nullptr);
+    ~Pellicules() override;
+
+public slots:
+    void on_retour_clicked();
+    void on_valider_clicked();
+    void on_deplier_clicked();
+    void on_comparatif_clicked();
+
+private:
+    Ui::Pellicules *ui;
+};
+
+#endif // PELLICULES_H

@@ -1,0 +1,57 @@
+#include "sebometrie.h"
+#include "ui_sebometrie.h"
+
+#include "session.h"
+
+namespace {
+
+const MesureAnalyse MESURE {
+    4,
+    QStringLiteral("./Photo_Analyse/sebumtmp.bmp"),
+    QStringLiteral("./Photo_Analyse/sebum.bmp"),
+    QStringLiteral(":/images/fond_sebum.jpg"),
+    QStringLiteral("QProgressBar::chunk{background-color: #e6695c;}"),
+    getValeurSebum,
+    setValeurSebum,
+    setSebumFait,
+    setLibelleSebum,
+    setNiveauSebum,
+    setNoteSebum,
+    niveauSebum,
+};
+
+} // namespace
+
+sebometrie::sebometrie(QWidget *parent)
+    : EcranAnalyse(parent, MESURE)
+    , ui(new Ui::sebometrie)
+{
+    ui->setupUi(this);
+    preparer({ ui->fond_ecran, ui->nom_client, ui->img_sebum, ui->bar_sebum, ui->pourcentage,
+               { ui->sebum_0, ui->sebum_1, ui->sebum_2 }, ui->comparatif, ui->valider });
+}
+
+sebometrie::~sebometrie()
+{
+    delete ui;
+}
+
+void sebometrie::on_retour_clicked()
+{
+    retour();
+}
+
+void sebometrie::on_valider_clicked()
+{
+    valider();
+}
+
+void sebometrie::on_deplier_clicked()
+{
+    ouvrirMenu();
+}
+
+void sebometrie::on_comparatif_clicked()
+{
+    comparer();
+}

@@ -1,0 +1,29 @@
+#ifndef SEBOMETRIE_H
+#define SEBOMETRIE_H
+
+#include "ecrananalyse.h"
+
+namespace Ui {
+class sebometrie;
+}
+
+// Sebum: the share of shiny scalp that the analysis library measured on the photo.
+class sebometrie : public EcranAnalyse
+{
+    Q_OBJECT
+
+public:
+    explicit sebometrie(QWidget *parent = nullptr);
+    ~sebometrie() override;
+
+public slots:
+    void on_retour_clicked();
+    void on_valider_clicked();
+    void on_deplier_clicked();
+    void on_comparatif_clicked();
+
+private:
+    Ui::sebometrie *ui;
+};
+
+#endif // SEBOMETRIE_H

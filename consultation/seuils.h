@@ -1,0 +1,26 @@
+#ifndef SEUILS_H
+#define SEUILS_H
+
+// Analysis thresholds of the threshold file: one line "sebum;dandruff".
+
+#include <QString>
+
+#include <optional>
+
+struct Seuils
+{
+    int sebum = 0;
+    int pellicules = 0;
+};
+
+const QString FICHIER_SEUILS = QStringLiteral("./seuil.ini");
+const QByteArray SEUILS_DEFAUT = QByteArrayLiteral("90;128\n");
+
+// Reads the thresholds. A missing file is first created with "90;128".
+// Every line of two fields or more sets both values (the last such line
+// wins); a field that is not a base-10 integer reads 0; lines with fewer
+// than two fields are skipped. Nothing when no line holds two fields or the
+// file cannot be read.
+std::optional<Seuils> lireSeuil(const QString &chemin = FICHIER_SEUILS);
+
+#endif // SEUILS_H

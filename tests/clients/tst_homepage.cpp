@@ -1,0 +1,368 @@
+// The client home page as the advisor meets it: built over a root standing
+// for the splash, touched at its zones on a real 1280x800 screen, with the
+// real database and analysis folder.
+// VLM_TEST_XVFB: the touch zones are found by their place on the screen.
+
+#include "environnementtest.h"
+
+#include "fichiers.h"
+#include "homepage.h"
+#include "mybutton.h"
+#include "session.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QSqlQuery>
+#include <QTranslator>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList IMAGES_RESULTAT { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp", "sebum.bmp",
+                                    "pellicule.bmp" };
+
+int ajouterClient(const QString &nom, const QString &prenom)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO Client (Civilite, Nom, Prenom) VALUES ('Mme', ?, ?)"));
+    q.addBindValue(nom);
+    q.addBindValue(prenom);
+    if (!q.exec())
+        return -1;
+    return q.lastInsertId().toInt();
+}
+
+void creerAnalyse(const QStringList &fichiers)
+{
+    for (const QString &f : fichiers)
+        ecrireFichier(QStringLiteral("Photo_Analyse/") + f, f.toUtf8());
+}
+
+QStringList presents(const QStringList &fichiers)
+{
+    QStringList l;
+    for (const QString &f : fichiers) {
+        if (QFileInfo::exists(QStringLiteral("Photo_Analyse/") + f))
+            l << f;
+    }
+    return l;
+}
+
+QStringList fenetresOuvertes(QWidget *parent)
+{
+    QStringList noms;
+    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QDialog *e : enfants) {
+        if (e->isVisible())
+            noms << QString::fromLatin1(e->metaObject()->className());
+    }
+    return noms;
+}
+
+// A finger on the screen at p: the window routes it to whatever lies there.
+void toucher(QWidget *fenetre, QPoint p)
+{
+    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+} // namespace
+
+class TestHomePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void reinitialisation_data();
+    void reinitialisation();
+    void idClient_data();
+    void idClient();
+    void entete_data();
+    void entete();
+    void formulaire();
+    void zones_data();
+    void zones();
+
+private:
+    HomePage *ouvrir();
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    QWidget *m_racine = nullptr;
+    std::unique_ptr<QTranslator> m_anglais;
+};
+
+void TestHomePage::initTestCase()
+{
+    preparerProcessusTest();
+}
+
+void TestHomePage::init()
+{
+    m_env = std::make_unique<EnvironnementTest>();
+    QVERIFY(EnvironnementTest::ouvrirBase());
+    initialiserDossiers();
+    const int id = ajouterClient(QStringLiteral("Martin"), QStringLiteral("Alice"));
+    QVERIFY(id > 0);
+    setIdClient(QString::number(id));
+    setNom(QStringLiteral("Martin"));
+    setPrenom(QStringLiteral("Alice"));
+    setParcours(QStringLiteral("question"));
+
+    m_racine = new QWidget;
+    m_racine->setGeometry(0, 0, 1280, 800);
+    m_racine->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_racine));
+}
+
+void TestHomePage::cleanup()
+{
+    delete m_racine;
+    m_racine = nullptr;
+    const auto restes = QApplication::topLevelWidgets();
+    for (QWidget *w : restes)
+        delete w;
+    if (m_anglais) {
+        QCoreApplication::removeTranslator(m_anglais.get());
+        m_anglais.reset();
+        setLangue(0);
+    }
+    m_env.reset();
+}
+
+HomePage *TestHomePage::ouvrir()
+{
+    auto *page = new HomePage(m_racine);
+    page->setModal(true);
+    return page;
+}
+
+void TestHomePage::reinitialisation_data()
+{
+    QTest::addColumn<QStringList>("avantApres");
+    QTest::addColumn<QStringList>("restants");
+    QTest::newRow("les deux copies") << QStringList { "avant.bmp", "apres.bmp" } << QStringList {};
+    QTest::newRow("avant seul") << QStringList { "avant.bmp" } << QStringList { "avant.bmp" };
+    QTest::newRow("apres seul") << QStringList { "apres.bmp" } << QStringList { "apres.bmp" };
+    QTest::newRow("aucune") << QStringList {} << QStringList {};
+}
+
+void TestHomePage::reinitialisation()
+{
+    QFETCH(QStringList, avantApres);
+    QFETCH(QStringList, restants);
+
+    // what the previous consultation left
+    const QStringList gardes { "araignee.jpg", "Diagnostic_capillaire.pdf" };
+    creerAnalyse(IMAGES_RESULTAT + avantApres + gardes
+                 + QStringList { "photo.bmp", "photo1.bmp", "photo2.bmp" });
+    setValeurDensite(12.5);
+    setValeurEpaisseur(3);
+    setValeurPellicules(40);
+    setValeurSebum(55);
+    setValeurSensibilite(2);
+    setLibelleDensite("FAIBLE");
+    setLibelleEpaisseur("FINE");
+    setLibellePellicules("PRESENCE");
+    setLibelleSebum("EXCES");
+    setLibelleSensibilite("ROUGEUR");
+    setDensiteFaite("true");
+    setNoteSebum(1);
+    setNiveauDensite("faible");
+
+    ouvrir();
+
+    QCOMPARE(presents(IMAGES_RESULTAT + QStringList { "photo.bmp", "avant.bmp", "apres.bmp" } + gardes),
+             restants + gardes);
+    const QList<double> valeurs { getValeurDensite(), getValeurEpaisseur(), getValeurPellicules(),
+                                  getValeurSebum(), getValeurSensibilite() };
+    QCOMPARE(valeurs, QList<double>({ 0, 0, 0, 0, 0 }));
+    const QStringList libelles { getLibelleDensite(), getLibelleEpaisseur(), getLibellePellicules(),
+                                 getLibelleSebum(), getLibelleSensibilite() };
+    QCOMPARE(libelles, QStringList({ "", "", "", "", "" }));
+    QCOMPARE(getParcours(), QString(""));
+    // the rest of the measurement group is left as it was
+    QCOMPARE(getDensiteFaite(), QStringLiteral("true"));
+    QCOMPARE(getNoteSebum(), 1);
+    QCOMPARE(getNiveauDensite(), QStringLiteral("faible"));
+}
+
+void TestHomePage::idClient_data()
+{
+    QTest::addColumn<QStringList>("clients"); // "Nom|Prenom", ids #0, #1, ... after client Martin
+    QTest::addColumn<QString>("idAvant");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("attendu");
+
+    const QStringList homonymes { "Dupont|Jean", "Dupont|Jean" };
+    QTest::newRow("homonymes, le premier choisi") << homonymes << "#0" << "Dupont" << "Jean" << "#0";
+    QTest::newRow("homonymes, le second choisi") << homonymes << "#1" << "Dupont" << "Jean" << "#1";
+    QTest::newRow("homonymes, nouveau client") << homonymes << "" << "Dupont" << "Jean" << "#1";
+    QTest::newRow("id d'un autre client") << QStringList { "Morel|Paul", "Dupont|Jean" } << "#0"
+                                           << "Dupont" << "Jean" << "#1";
+    QTest::newRow("id supprime") << QStringList { "Dupont|Jean" } << "77" << "Dupont" << "Jean" << "#0";
+    QTest::newRow("casse ASCII ignoree") << QStringList { "Dupont|Jean" } << "" << "DUPONT" << "jean" << "#0";
+    QTest::newRow("accents exacts") << QStringList { "Dupré|Éva" } << "7" << "Dupre" << "Eva" << "7";
+    QTest::newRow("accents identiques") << QStringList { "Dupré|Éva" } << "7" << "Dupré" << "Éva" << "#0";
+    QTest::newRow("pourcent sans effet") << QStringList { "Dupont|Jean" } << "7" << "Dup%" << "Jean" << "7";
+    QTest::newRow("souligne sans effet") << QStringList { "Dupont|Jean" } << "7" << "Dupon_" << "Jean" << "7";
+    QTest::newRow("pourcent dans le nom") << QStringList { "100%|Jo", "1000|Jo" } << "" << "100%" << "Jo" << "#0";
+    QTest::newRow("antislash") << QStringList { "A\\B|Jo" } << "" << "A\\B" << "Jo" << "#0";
+    QTest::newRow("apostrophe") << QStringList { "O'Neil|Ann" } << "" << "O'Neil" << "Ann" << "#0";
+    QTest::newRow("personne de ce nom") << QStringList { "Dupont|Jean" } << "42" << "Durand" << "Luc" << "42";
+    QTest::newRow("prenom different") << QStringList { "Dupont|Jean" } << "" << "Dupont" << "Jeanne" << "";
+}
+
+void TestHomePage::idClient()
+{
+    QFETCH(QStringList, clients);
+    QFETCH(QString, idAvant);
+    QFETCH(QString, nom);
+    QFETCH(QString, prenom);
+    QFETCH(QString, attendu);
+
+    QStringList ids;
+    for (const QString &c : clients) {
+        const int id = ajouterClient(c.section('|', 0, 0), c.section('|', 1));
+        QVERIFY(id > 0);
+        ids << QString::number(id);
+    }
+    auto resoudre = [&ids](const QString &v) {
+        return v.startsWith('#') ? ids.at(v.mid(1).toInt()) : v;
+    };
+    setIdClient(resoudre(idAvant));
+    setNom(nom);
+    setPrenom(prenom);
+    ouvrir();
+    QCOMPARE(getIdClient(), resoudre(attendu));
+}
+
+void TestHomePage::entete_data()
+{
+    QTest::addColumn<bool>("anglais");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("francais") << false << "Alice" << "Martin" << "Client : Alice Martin";
+    QTest::newRow("anglais") << true << "Alice" << "Martin" << "Guest : Alice Martin";
+    QTest::newRow("balises") << false << "<b>Jo</b>" << "<i>Li" << "Client : <b>Jo</b> <i>Li";
+    QTest::newRow("entite") << false << "&amp;" << "A&B" << "Client : &amp; A&B";
+}
+
+void TestHomePage::entete()
+{
+    QFETCH(bool, anglais);
+    QFETCH(QString, prenom);
+    QFETCH(QString, nom);
+    QFETCH(QString, texte);
+
+    if (anglais) {
+        m_anglais = std::make_unique<QTranslator>();
+        QVERIFY(m_anglais->load(QStringLiteral(":/lang_files/VelmoraV3_en.qm")));
+        QCoreApplication::installTranslator(m_anglais.get());
+        setLangue(1);
+    }
+    setPrenom(prenom);
+    setNom(nom);
+    HomePage *page = ouvrir();
+    auto *entete = page->findChild<QLabel *>(QStringLiteral("nom_client"));
+    QCOMPARE(entete->text(), texte);
+    QCOMPARE(entete->textFormat(), Qt::PlainText);
+    QCOMPARE(entete->geometry(), QRect(120, 10, 871, 31));
+
+    const QStringList legendes { "txt_consultation", "txt_bilan_capillaire", "txt_bilan_avap" };
+    const QStringList attendues = anglais
+        ? QStringList { "CONSULTATION", "HAIR ASSESSMENT", "BEFORE / AFTER" }
+        : QStringList { "CONSULTATION", "BILAN CAPILLAIRE", QString::fromUtf8("AVANT / APRÈS") };
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(page->findChild<QLabel *>(legendes[i])->text(), attendues[i]);
+}
+
+void TestHomePage::formulaire()
+{
+    HomePage *page = ouvrir();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QCOMPARE(page->geometry(), QRect(0, 0, 1280, 800));
+    QVERIFY(page->testAttribute(Qt::WA_DeleteOnClose));
+    auto *fond = page->findChild<QLabel *>(QStringLiteral("fond_ecran"));
+    QCOMPARE(fond->geometry(), QRect(0, 0, 1280, 800));
+    QCOMPARE(fond->pixmap()->size(), QSize(1280, 800));
+    const QStringList legendes { "txt_consultation", "txt_bilan_capillaire", "txt_bilan_avap" };
+    const int x[] = { 160, 538, 916 };
+    for (int i = 0; i < 3; ++i) {
+        auto *l = page->findChild<QLabel *>(legendes[i]);
+        QCOMPARE(l->geometry(), QRect(x[i], 484, 284, 63));
+        QCOMPARE(l->alignment(), Qt::AlignCenter);
+    }
+    // the captions lie above the zones
+    const QObjectList ordre = page->children();
+    QVERIFY(ordre.indexOf(page->findChild<QObject *>("txt_consultation"))
+            > ordre.indexOf(page->findChild<QObject *>("consultation")));
+    for (const char *nom : { "retour", "consultation", "bilan_capillaire", "avant_apres", "deplier" }) {
+        auto *b = page->findChild<QPushButton *>(nom);
+        QVERIFY2(b->isFlat() && !b->autoDefault() && b->text().isEmpty() && b->icon().isNull(), nom);
+    }
+}
+
+void TestHomePage::zones_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("ouvert");
+    QTest::addColumn<bool>("surcouche");
+    QTest::addColumn<QString>("parcours");
+    QTest::addColumn<bool>("capture"); // a capture left in slot 1
+
+    QTest::newRow("consultation") << QPoint(300, 300) << "Consultation" << false << "consultation" << true;
+    QTest::newRow("bilan capillaire") << QPoint(680, 400) << "Question" << false << "" << true;
+    QTest::newRow("avant / apres") << QPoint(1060, 270) << "AvantApres" << false << "avant_apres" << true;
+    QTest::newRow("avant / apres sans capture") << QPoint(1190, 290) << "AvantApres" << false << "avant_apres" << false;
+    QTest::newRow("retour") << QPoint(45, 765) << "FicheClient" << false << "" << true;
+    QTest::newRow("menu") << QPoint(40, 30) << "MenuDeroulant" << true << "" << true;
+}
+
+void TestHomePage::zones()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, ouvert);
+    QFETCH(bool, surcouche);
+    QFETCH(QString, parcours);
+    QFETCH(bool, capture);
+
+    QPointer<HomePage> page = ouvrir();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // a capture left in the slot after the page was built
+    if (capture)
+        creerAnalyse({ "photo1.bmp" });
+    toucher(page, point);
+
+    if (surcouche) {
+        QTest::qWait(400);
+        QVERIFY(page && page->isVisible());
+        QCOMPARE(fenetresOuvertes(page), QStringList { ouvert });
+        QCOMPARE(fenetresOuvertes(m_racine), QStringList { "HomePage" });
+    } else {
+        QTRY_VERIFY(page.isNull());
+        QCOMPARE(fenetresOuvertes(m_racine), QStringList { ouvert });
+        auto *ecran = m_racine->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly).last();
+        QVERIFY(ecran->isModal());
+    }
+    QCOMPARE(getParcours(), parcours);
+    // only the before/after screen starts from a fresh capture slot
+    QCOMPARE(QFileInfo::exists("Photo_Analyse/photo1.bmp"), capture && ouvert != QLatin1String("AvantApres"));
+    if (ouvert == QLatin1String("Question")) {
+        auto *commencer = m_racine->findChild<myButton *>();
+        QVERIFY(commencer && commencer->isVisible());
+    }
+}
+
+QTEST_MAIN(TestHomePage)
+#include "tst_homepage.moc"
