@@ -58,6 +58,18 @@ void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const Q
     p.drawText(zone, Qt::AlignCenter | Qt::TextWordWrap, texte);
 }
 
+// Whether the placeholder carries its name: pictures that show something of
+// their own do; backgrounds, strips and the larger button faces, over which
+// the screens draw their own texts, do not.
+bool porteSaLegende(const QString &kind, int w)
+{
+    static const QStringList toujours = { "logo", "product", "product (grey)", "placeholder",
+                                          "caption", "section header", "banner", "badge",
+                                          "report artwork", "reference" };
+    static const QStringList petitsBoutons = { "button", "icon", "step indicator", "indicator" };
+    return toujours.contains(kind) || (petitsBoutons.contains(kind) && w <= 110);
+}
+
 QImage dessiner(const QString &path, int w, int h, const QString &kind)
 {
     QImage img(w, h, QImage::Format_ARGB32);
@@ -74,8 +86,7 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind)
         p.drawLine(25, 765, 60, 765);
         p.drawLine(25, 765, 40, 752);
         p.drawLine(25, 765, 40, 778);
-        dessinerTexte(p, QRect(0, h - 60, w, 40), legende(path), encre.lighter(160));
-    } else if (w >= 16 && h >= 12) {
+    } else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {
         p.setPen(QPen(encre, 1));
         p.drawRect(0, 0, w - 1, h - 1);
         dessinerTexte(p, QRect(2, 2, w - 4, h - 4), legende(path), encre);
