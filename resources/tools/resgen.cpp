@@ -1,6 +1,8 @@
 // Draws the placeholder artwork listed in resources/images.tsv.
 // Usage: resgen LIST.tsv OUTDIR
-// Each line: path, width, height, kind, description. The format follows the
+// Each line: path, width, height, kind, description, and for a background
+// the touch zones drawn as tiles on it ("x,y,w,h x,y,w,h"; "sans-retour" for
+// a screen without a back arrow). The format follows the
 // file suffix (png, jpg, bmp, gif). Real artwork replaces these files by
 // pointing the list's build rule at another folder.
 
@@ -70,7 +72,21 @@ bool porteSaLegende(const QString &kind, int w)
     return toujours.contains(kind) || (petitsBoutons.contains(kind) && w <= 110);
 }
 
-QImage dessiner(const QString &path, int w, int h, const QString &kind)
+// Tiles under the touch zones that a background carries ("x,y,w,h" each).
+void dessinerZones(QPainter &p, const QString &zones)
+{
+    for (const QString &zone : zones.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList v = zone.split(',');  // "sans-retour" is no zone
+        if (v.size() != 4)
+            continue;
+        const QRect r(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        p.setPen(QPen(QColor(31, 100, 177), 2));
+        p.setBrush(QColor(255, 255, 255));
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+    }
+}
+
+QImage dessiner(const QString &path, int w, int h, const QString &kind, const QString &zones)
 {
     QImage img(w, h, QImage::Format_ARGB32);
     const QColor fond = couleurDuType(kind, path);
@@ -83,10 +99,15 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind)
         p.setPen(QPen(encre, 4));
         for (int i = 0; i < 3; ++i)
             p.drawLine(22, 18 + i * 12, 58, 18 + i * 12);
-        p.drawLine(25, 765, 60, 765);
-        p.drawLine(25, 765, 40, 752);
-        p.drawLine(25, 765, 40, 778);
-    } else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {
+        if (!zones.contains(QLatin1String("sans-retour"))) {
+            p.drawLine(25, 765, 60, 765);
+            p.drawLine(25, 765, 40, 752);
+            p.drawLine(25, 765, 40, 778);
+        }
+    }
+    if (kind == "background")
+        dessinerZones(p, zones);
+    else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {
         p.setPen(QPen(encre, 1));
         p.drawRect(0, 0, w - 1, h - 1);
         dessinerTexte(p, QRect(2, 2, w - 4, h - 4), legende(path), encre);
@@ -237,7 +258,7 @@ int main(int argc, char **argv)
             QFile f(chemin);
             ok = f.open(QIODevice::WriteOnly) && f.write(gifAttente(w, h)) > 0;
         } else {
-            QImage img = dessiner(path, w, h, c[3]);
+            QImage img = dessiner(path, w, h, c[3], c.value(5));
             if (!path.endsWith(".png"))
                 img = img.convertToFormat(QImage::Format_RGB32);
             ok = img.save(chemin, nullptr, path.endsWith(".jpg") ? 90 : -1);
