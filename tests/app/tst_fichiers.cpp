@@ -2,99 +2,16 @@
 // analysis folder's working images.
 
 #include "environnementtest.h"
+#include "fichierstest.h"
 
 #include "fichiers.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <memory>
-
-namespace {
-
-// Every entry under dossier, hidden ones included, as sorted relative paths.
-QStringList inventaire(const QString &dossier)
-{
-    QStringList entrees;
-    const QDir racine(QDir(dossier).absolutePath());
-    QDirIterator it(racine.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entrees << racine.relativeFilePath(it.next());
-    entrees.sort();
-    return entrees;
-}
-
-// Creates the files (a trailing "/" makes a folder) under racine.
-void creerArborescence(const QString &racine, const QStringList &entrees)
-{
-    for (const QString &entree : entrees) {
-        const QString chemin = QDir(racine).filePath(entree);
-        if (entree.endsWith('/')) {
-            QDir().mkpath(chemin);
-        } else {
-            QDir().mkpath(QFileInfo(chemin).absolutePath());
-            ecrireFichier(chemin, entree.toUtf8());
-        }
-    }
-}
-
-// Makes one file impossible to delete for the length of a test: the immutable
-// flag (works for root), or else a read-only parent folder.
-class EntreeBloquee
-{
-public:
-    explicit EntreeBloquee(const QString &chemin)
-        : m_chemin(chemin)
-        , m_parent(QFileInfo(chemin).absolutePath())
-    {
-        if (marquerImmuable(true))
-            m_mode = Immuable;
-        else if (geteuid() != 0
-                 && QFile::setPermissions(m_parent, QFile::ReadOwner | QFile::ExeOwner))
-            m_mode = ParentEnLecture;
-    }
-    ~EntreeBloquee()
-    {
-        if (m_mode == Immuable)
-            marquerImmuable(false);
-        else if (m_mode == ParentEnLecture)
-            QFile::setPermissions(m_parent,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool actif() const { return m_mode != Aucun; }
-
-private:
-    bool marquerImmuable(bool immuable)
-    {
-        const int fd = ::open(QFile::encodeName(m_chemin).constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return false;
-        int drapeaux = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0;
-        if (ok) {
-            drapeaux = immuable ? (drapeaux | FS_IMMUTABLE_FL) : (drapeaux & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-
-    enum Mode { Aucun, Immuable, ParentEnLecture };
-    QString m_chemin;
-    QString m_parent;
-    Mode m_mode = Aucun;
-};
-
-} // namespace
 
 class TestFichiers : public QObject
 {

@@ -1,72 +1,23 @@
 #ifndef AIDECLIENTS_H
 #define AIDECLIENTS_H
 
-// What the tests of the client forms and the client list share: a silent
-// on-screen keyboard, the message boxes answered as they come, the debug
-// lines of a test, the screens open over the root, the English translation,
-// and Client rows written and read back directly.
+// What the tests of the client forms and the client list share besides the
+// common helpers: the debug lines of a test, the PopUp over a form, the
+// English translation, and Client rows written and read back directly.
 
-#include "clavier.h"
+#include "basedonneestest.h"
+#include "claviertest.h"
+#include "fenetrestest.h"
+
 #include "identiteclient.h"
 #include "mybutton.h"
 #include "popup.h"
 #include "session.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QMessageBox>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
-
-class ClavierMuet : public ClavierVirtuel
-{
-public:
-    void ouvrir() override {}
-    void fermer() override {}
-};
-
-// Presses OK in every modal message box while it lives, recording each one.
-class BoitesMessages
-{
-public:
-    struct Boite
-    {
-        QString titre;
-        QString texte;
-        QMessageBox::Icon icone;
-        Qt::TextFormat format;
-        int boutons;
-    };
-
-    BoitesMessages()
-    {
-        m_minuterie.setInterval(20);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] { repondre(); });
-        m_minuterie.start();
-    }
-
-    QList<Boite> vues;
-
-private:
-    void repondre()
-    {
-        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!boite || !boite->isVisible())
-            return;
-        vues << Boite { boite->windowTitle(), boite->text(), boite->icon(), boite->textFormat(),
-                        int(boite->buttons().size()) };
-        if (QAbstractButton *ok = boite->button(QMessageBox::Ok))
-            ok->click();
-        else
-            boite->reject();
-    }
-
-    QTimer m_minuterie;
-};
 
 // The debug and warning lines written while it lives.
 class Journal
@@ -103,18 +54,6 @@ private:
     QtMessageHandler m_precedent = nullptr;
 };
 
-// Class names of the visible screens and overlays directly over parent.
-inline QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *enfant : enfants) {
-        if (enfant->isVisible())
-            noms << QString::fromLatin1(enfant->metaObject()->className());
-    }
-    return noms;
-}
-
 // The message of the visible PopUp over ecran, "" when there is none.
 inline QString messagePopUp(QWidget *ecran)
 {
@@ -142,23 +81,6 @@ inline bool fermerPopUp(QWidget *ecran)
         return !p->isVisible();
     }
     return false;
-}
-
-// The save button of a client form: its only touch button.
-inline myButton *boutonEnregistrer(QWidget *formulaire)
-{
-    const auto boutons = formulaire->findChildren<myButton *>(QString(), Qt::FindDirectChildrenOnly);
-    return boutons.size() == 1 ? boutons[0] : nullptr;
-}
-
-inline myButton *boutonTactile(QWidget *fenetre, const QString &texte)
-{
-    const auto boutons = fenetre->findChildren<myButton *>(QString(), Qt::FindDirectChildrenOnly);
-    for (myButton *bouton : boutons) {
-        if (bouton->text() == texte)
-            return bouton;
-    }
-    return nullptr;
 }
 
 // The looks of myButton, told apart by their background colour.
@@ -232,15 +154,6 @@ inline QStringList enLigne(const QString &id, const IdentiteClient &c)
 {
     return { id, c.civilite, c.nom, c.prenom, c.naissance, c.adresse, c.cp, c.ville,
              c.telephone, c.email, c.connaissanceMarque };
-}
-
-inline bool executer(const QString &sql)
-{
-    QSqlQuery q;
-    if (q.exec(sql))
-        return true;
-    qWarning() << sql << q.lastError().text();
-    return false;
 }
 
 #endif // AIDECLIENTS_H

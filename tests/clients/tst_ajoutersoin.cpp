@@ -3,6 +3,8 @@
 // that the database refuses.
 
 #include "environnementtest.h"
+#include "basedonneestest.h"
+#include "fenetrestest.h"
 
 #include "ajoutersoin.h"
 #include "fichiers.h"
@@ -12,35 +14,15 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-bool executer(const QString &sql)
-{
-    QSqlQuery requete;
-    if (requete.exec(sql))
-        return true;
-    qWarning() << sql << requete.lastError();
-    return false;
-}
-
-int ajouterClient()
-{
-    QSqlQuery requete;
-    if (!requete.exec("INSERT INTO Client (Civilite, Nom, Prenom) VALUES ('Mme', 'Martin', 'Alice')"))
-        return -1;
-    return requete.lastInsertId().toInt();
-}
 
 // The client's sessions in written order: "duree|axe|forfait|date|heure|nbrSoin|supprimer".
 QStringList seances(int idClient)
@@ -67,37 +49,6 @@ QStringList forfait(const QString &duree, const QString &axe, int taille, int pr
         resultat << QStringLiteral("%1|%2|%3|00-00-0000|--h--|%4|")
                         .arg(duree, axe, QString::number(taille), QString::number(premier + i));
     return resultat;
-}
-
-// A message box that a timer closed, as it was shown.
-struct Message {
-    bool vu = false;
-    bool sansParent = false;
-    QString titre;
-    QString texte;
-    QColor fond;
-};
-
-// Closes the next message box as soon as it shows, keeping what it said.
-void fermerProchainMessage(Message *message)
-{
-    auto *minuterie = new QTimer(qApp);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, message] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *boite = qobject_cast<QMessageBox *>(w);
-            if (!boite || !boite->isVisible())
-                continue;
-            message->vu = true;
-            message->sansParent = boite->parentWidget() == nullptr;
-            message->titre = boite->windowTitle();
-            message->texte = boite->text();
-            message->fond = boite->grab().toImage().pixelColor(2, 2);
-            boite->accept();
-            minuterie->deleteLater();
-            return;
-        }
-    });
-    minuterie->start(20);
 }
 
 void cliquer(QAbstractButton *bouton)
@@ -143,7 +94,7 @@ void TestAjouterSoin::init()
     m_env.reset(new EnvironnementTest);
     QVERIFY(EnvironnementTest::ouvrirBase());
     initialiserDossiers();
-    m_id = ajouterClient();
+    m_id = ajouterClient(QStringLiteral("Martin"), QStringLiteral("Alice"));
     QVERIFY(m_id > 0);
     setIdClient(QString::number(m_id));
     m_fiche.reset(new QWidget);
@@ -368,7 +319,7 @@ void TestAjouterSoin::numerotationImpossible()
     cliquer(enregistrer());
 
     QVERIFY(message.vu);
-    QVERIFY(message.sansParent);
+    QVERIFY(!message.parent);
     QCOMPARE(message.titre, QString("Erreur sur albums"));
     QVERIFY(message.texte.contains("RecoSoin"));
     QVERIFY(!m_ajout.isNull());

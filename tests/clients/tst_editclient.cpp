@@ -56,7 +56,7 @@ private:
     template <class T>
     T *enfant(const char *nom) { return m_ecran->findChild<T *>(QLatin1String(nom)); }
     QLineEdit *champ(const char *nom) { return enfant<QLineEdit>(nom); }
-    myButton *bouton() { return boutonEnregistrer(m_ecran); }
+    myButton *bouton() { return seulBoutonTactile(m_ecran); }
     void appuyer() { QTest::mouseClick(bouton(), Qt::LeftButton); }
     void remplacer(const char *nom, const QString &texte);
 

@@ -2,6 +2,8 @@
 // working folder, its buttons pressed, its session boxes ticked.
 
 #include "environnementtest.h"
+#include "basedonneestest.h"
+#include "fenetrestest.h"
 
 #include "ajoutersoin.h"
 #include "codemanager.h"
@@ -20,36 +22,23 @@
 #include "seancessoin.h"
 #include "session.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-bool executer(const QString &sql)
-{
-    QSqlQuery requete;
-    if (requete.exec(sql))
-        return true;
-    qWarning() << sql << requete.lastError();
-    return false;
-}
 
 struct Identite {
     QString civilite = "Mme", nom = "Martin", prenom = "Alice", naissance = "05/03/1980",
@@ -68,34 +57,6 @@ int ajouterClient(const Identite &c = Identite())
     if (!requete.exec())
         return -1;
     return requete.lastInsertId().toInt();
-}
-
-void ajouterSeance(int idClient, const QString &nbrSoin, const QString &date = "00-00-0000",
-                   const QString &heure = "--h--", const QString &duree = "Soin long",
-                   const QString &axe = "Apaisant")
-{
-    QSqlQuery requete;
-    requete.prepare("INSERT INTO RecoSoin (idClient, duree, axe, forfait, date, heure, nbrSoin, "
-                    "supprimer) VALUES (?, ?, ?, '12', ?, ?, ?, '')");
-    for (const QVariant &v : { QVariant(idClient), QVariant(duree), QVariant(axe), QVariant(date),
-                               QVariant(heure), QVariant(nbrSoin) })
-        requete.addBindValue(v);
-    QVERIFY2(requete.exec(), qPrintable(requete.lastError().text()));
-}
-
-// The client's sessions in written order: "nbrSoin|date|heure".
-QStringList seances(int idClient)
-{
-    QStringList resultat;
-    QSqlQuery requete;
-    requete.prepare("SELECT nbrSoin, date, heure FROM RecoSoin WHERE idClient = ? ORDER BY rowid");
-    requete.addBindValue(idClient);
-    requete.exec();
-    while (requete.next())
-        resultat << QStringLiteral("%1|%2|%3").arg(requete.value(0).toString(),
-                                                   requete.value(1).toString(),
-                                                   requete.value(2).toString());
-    return resultat;
 }
 
 QStringList nonFaites(const QStringList &numeros)
@@ -122,34 +83,6 @@ QImage imageDe(const QLabel *label)
 QImage attente()
 {
     return QImage(":/images/img_compare.jpg").convertToFormat(QImage::Format_RGB32);
-}
-
-struct Message {
-    bool vu = false;
-    QWidget *parent = nullptr;
-    QString titre;
-    QString texte;
-};
-
-// Closes the next message box as soon as it shows, keeping what it said.
-void fermerProchainMessage(Message *message)
-{
-    auto *minuterie = new QTimer(qApp);
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, message] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *boite = qobject_cast<QMessageBox *>(w);
-            if (!boite || !boite->isVisible())
-                continue;
-            message->vu = true;
-            message->parent = boite->parentWidget();
-            message->titre = boite->windowTitle();
-            message->texte = boite->text();
-            boite->accept();
-            minuterie->deleteLater();
-            return;
-        }
-    });
-    minuterie->start(20);
 }
 
 void appuyer(QAbstractButton *bouton)
@@ -456,7 +389,7 @@ void TestFicheClient::actionsProtegees()
     QFETCH(QString, texte);
     QFETCH(QString, action);
     const int id = ajouterClient();
-    ajouterSeance(id, "0");
+    QVERIFY(ajouterSeance(id, "0") > 0);
     ouvrir(id);
     setActionEnCours("");
     appuyer(bouton(texte));
@@ -471,7 +404,7 @@ void TestFicheClient::actionsProtegees()
         message = message || l->text().contains("Saisir le code machine s'il vous plaît");
     QVERIFY(message);
     // nothing is deleted before the code is given
-    QCOMPARE(seances(id).size(), 1);
+    QCOMPARE(seancesSoin(id).size(), 1);
     QVERIFY(idClientValide(QString::number(id)));
 }
 
@@ -594,12 +527,12 @@ void TestFicheClient::listeDesSeances()
 {
     const int id = ajouterClient();
     const int autre = ajouterClient();
-    ajouterSeance(autre, "0");
-    ajouterSeance(id, "0", "03-03-2025", "9h05", "Soin long", "Apaisant");
+    QVERIFY(ajouterSeance(autre, "0") > 0);
+    QVERIFY(ajouterSeance(id, "0", "03-03-2025", "9h05", "Soin long", "Apaisant") > 0);
     for (int i = 0; i < 5; ++i)
-        ajouterSeance(autre, QString::number(i + 1));
-    ajouterSeance(id, "1", "00-00-0000", "--h--", "Short care", "Soothing");
-    ajouterSeance(id, "2", "00-00-0000", "--h--", "Long care", "Calming");
+        QVERIFY(ajouterSeance(autre, QString::number(i + 1)) > 0);
+    QVERIFY(ajouterSeance(id, "1", "00-00-0000", "--h--", "Short care", "Soothing") > 0);
+    QVERIFY(ajouterSeance(id, "2", "00-00-0000", "--h--", "Long care", "Calming") > 0);
     ouvrir(id);
 
     QAbstractItemModel *modele = liste()->model();
@@ -627,7 +560,7 @@ void TestFicheClient::cocherPuisDecocher()
 {
     const int id = ajouterClient();
     for (int i = 0; i < 3; ++i)
-        ajouterSeance(id, QString::number(i));
+        QVERIFY(ajouterSeance(id, QString::number(i)) > 0);
     ouvrir(id);
 
     QPointer<QCheckBox> ancienne = boite(1);
@@ -643,7 +576,7 @@ void TestFicheClient::cocherPuisDecocher()
     QVERIFY(ancienne.isNull());
     QVERIFY(ancienModele.isNull());
 
-    const QStringList lignes = seances(id);
+    const QStringList lignes = seancesSoin(id);
     const QString faite = lignes.at(1);
     QVERIFY2(faite == QStringLiteral("1|%1|%2").arg(dateSeance(avant.date()), heureSeance(avant.time()))
                  || faite == QStringLiteral("1|%1|%2").arg(dateSeance(apres.date()),
@@ -658,7 +591,7 @@ void TestFicheClient::cocherPuisDecocher()
 
     cocher(boite(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(seances(id), nonFaites({ "0", "1", "2" }));
+    QCOMPARE(seancesSoin(id), nonFaites({ "0", "1", "2" }));
     QVERIFY(!boite(1)->isChecked());
 }
 
@@ -666,12 +599,12 @@ void TestFicheClient::caseSurSaLigneSeulement()
 {
     const int id = ajouterClient();
     for (const char *n : { "0", "1", "1", "2" })
-        ajouterSeance(id, n);
+        QVERIFY(ajouterSeance(id, n) > 0);
     ouvrir(id);
 
     cocher(boite(2));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QStringList lignes = seances(id);
+    const QStringList lignes = seancesSoin(id);
     QCOMPARE(lignes.at(0), QString("0|00-00-0000|--h--"));
     QCOMPARE(lignes.at(1), QString("1|00-00-0000|--h--"));
     QVERIFY(lignes.at(2).startsWith("1|") && lignes.at(2) != "1|00-00-0000|--h--");
@@ -683,7 +616,7 @@ void TestFicheClient::caseSurSaLigneSeulement()
 void TestFicheClient::ecritureRefuseeMontreLErreur()
 {
     const int id = ajouterClient();
-    ajouterSeance(id, "0");
+    QVERIFY(ajouterSeance(id, "0") > 0);
     ouvrir(id);
     QVERIFY(executer("CREATE TRIGGER gel BEFORE UPDATE ON RecoSoin "
                      "BEGIN SELECT RAISE(ABORT, 'base en lecture seule'); END"));
@@ -697,7 +630,7 @@ void TestFicheClient::ecritureRefuseeMontreLErreur()
     QCOMPARE(message.titre, QString("erreur"));
     QCOMPARE(message.texte, QString("base en lecture seule"));
     QCOMPARE(message.parent, static_cast<QWidget *>(m_fiche.data()));
-    QCOMPARE(seances(id), nonFaites({ "0" }));
+    QCOMPARE(seancesSoin(id), nonFaites({ "0" }));
     // no refresh: the touched box is still the one shown
     QVERIFY(!cochee.isNull());
     QCOMPARE(boite(0), cochee.data());
@@ -725,9 +658,9 @@ void TestFicheClient::homonymes()
     const int premier = ajouterClient();
     const int second = ajouterClient();
     const QString cleSecond = QString::number(second);
-    ajouterSeance(premier, "0");
+    QVERIFY(ajouterSeance(premier, "0") > 0);
     for (const char *n : { "0", "1" })
-        ajouterSeance(second, n);
+        QVERIFY(ajouterSeance(second, n) > 0);
     QVERIFY(QDir().mkpath(dossierClient(cleSecond)));
     ecrirePhoto(photoAvant(cleSecond), Qt::red);
 
@@ -742,8 +675,8 @@ void TestFicheClient::homonymes()
              QImage(photoAvant(cleSecond)).convertToFormat(QImage::Format_RGB32));
     cocher(boite(0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(seances(premier), nonFaites({ "0" }));
-    QVERIFY(seances(second).at(0) != "0|00-00-0000|--h--");
+    QCOMPARE(seancesSoin(premier), nonFaites({ "0" }));
+    QVERIFY(seancesSoin(second).at(0) != "0|00-00-0000|--h--");
 
     // a package goes to the client of the file
     appuyer(bouton("NOUVEAU FORFAIT"));
@@ -752,8 +685,8 @@ void TestFicheClient::homonymes()
         appuyer(ajout->findChild<QRadioButton *>(nom));
     for (myButton *b : ajout->findChildren<myButton *>())
         appuyer(b);
-    QCOMPARE(seances(premier).size(), 1);
-    QCOMPARE(seances(second).size(), 10);
+    QCOMPARE(seancesSoin(premier).size(), 1);
+    QCOMPARE(seancesSoin(second).size(), 10);
 }
 
 void TestFicheClient::nouveauForfaitListeSansQuitter()
@@ -779,7 +712,7 @@ void TestFicheClient::nouveauForfaitListeSansQuitter()
     // the box of row 15 acts on the session numbered 15
     cocher(boite(15));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QStringList lignes = seances(id);
+    const QStringList lignes = seancesSoin(id);
     for (int r = 0; r < 20; ++r) {
         QCOMPARE(lignes.at(r).section('|', 0, 0), QString::number(r));
         QCOMPARE(lignes.at(r).endsWith("|00-00-0000|--h--"), r != 15);

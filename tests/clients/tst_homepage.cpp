@@ -4,18 +4,18 @@
 // VLM_TEST_XVFB: the touch zones are found by their place on the screen.
 
 #include "environnementtest.h"
+#include "basedonneestest.h"
+#include "fenetrestest.h"
 
 #include "fichiers.h"
 #include "homepage.h"
 #include "mybutton.h"
 #include "session.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QSqlQuery>
 #include <QTranslator>
 #include <QWindow>
 #include <QtTest>
@@ -26,17 +26,6 @@ namespace {
 
 const QStringList IMAGES_RESULTAT { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp", "sebum.bmp",
                                     "pellicule.bmp" };
-
-int ajouterClient(const QString &nom, const QString &prenom)
-{
-    QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT INTO Client (Civilite, Nom, Prenom) VALUES ('Mme', ?, ?)"));
-    q.addBindValue(nom);
-    q.addBindValue(prenom);
-    if (!q.exec())
-        return -1;
-    return q.lastInsertId().toInt();
-}
 
 void creerAnalyse(const QStringList &fichiers)
 {
@@ -52,23 +41,6 @@ QStringList presents(const QStringList &fichiers)
             l << f;
     }
     return l;
-}
-
-QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *e : enfants) {
-        if (e->isVisible())
-            noms << QString::fromLatin1(e->metaObject()->className());
-    }
-    return noms;
-}
-
-// A finger on the screen at p: the window routes it to whatever lies there.
-void toucher(QWidget *fenetre, QPoint p)
-{
-    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
 }
 
 } // namespace
@@ -117,9 +89,7 @@ void TestHomePage::init()
     setPrenom(QStringLiteral("Alice"));
     setParcours(QStringLiteral("question"));
 
-    m_racine = new QWidget;
-    m_racine->setGeometry(0, 0, 1280, 800);
-    m_racine->show();
+    m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
 }
 
@@ -127,9 +97,7 @@ void TestHomePage::cleanup()
 {
     delete m_racine;
     m_racine = nullptr;
-    const auto restes = QApplication::topLevelWidgets();
-    for (QWidget *w : restes)
-        delete w;
+    supprimerFenetresRestantes();
     if (m_anglais) {
         QCoreApplication::removeTranslator(m_anglais.get());
         m_anglais.reset();

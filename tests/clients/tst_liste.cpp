@@ -7,6 +7,7 @@
 #include "environnementtest.h"
 
 #include "aideclients.h"
+#include "reponsestest.h"
 
 #include "liste.h"
 #include "requetesclient.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSqlError>
 #include <QTableView>
 
 #include <memory>
@@ -59,32 +61,7 @@ QStringList titres(QTableView *vue)
              vue->model()->headerData(1, Qt::Horizontal).toString() };
 }
 
-using Ecrivain = void (*)(QString);
-using Lecteur = QString (*)();
-const Ecrivain ECRIRE_REPONSES[] = {
-    setPb_1, setPb_2, setPb_3, setPb_4, setPb_5, setPb_6, setPb_7, setPb_8, setPb_9, setPb_10,
-    setMode_1, setMode_2, setMode_3, setMode_4, setMode_5, setMode_6,
-    setSoin_1, setSoin_2, setSoin_3, setSoin_4, setSoin_5, setSoin_6, setSoin_7, setSoin_8,
-    setEtat_1, setEtat_2, setEtat_3,
-    setDivers_1, setDivers_2, setDivers_3, setDivers_4, setDivers_5, setDivers_6,
-};
-const Lecteur LIRE_REPONSES[] = {
-    getPb_1, getPb_2, getPb_3, getPb_4, getPb_5, getPb_6, getPb_7, getPb_8, getPb_9, getPb_10,
-    getMode_1, getMode_2, getMode_3, getMode_4, getMode_5, getMode_6,
-    getSoin_1, getSoin_2, getSoin_3, getSoin_4, getSoin_5, getSoin_6, getSoin_7, getSoin_8,
-    getEtat_1, getEtat_2, getEtat_3,
-    getDivers_1, getDivers_2, getDivers_3, getDivers_4, getDivers_5, getDivers_6,
-};
-
 const QStringList REPONSES_VIDES = QVector<QString>(33, QString("")).toList();
-
-QStringList reponsesSession()
-{
-    QStringList r;
-    for (Lecteur lire : LIRE_REPONSES)
-        r << lire();
-    return r;
-}
 
 // A Question row whose answer i is prefixe + i.
 QStringList ajouterQuestionnaire(qlonglong id, const QString &prefixe)
@@ -235,8 +212,7 @@ void TestListe::premierAffichage()
 
 void TestListe::ouvertureVideLaSession()
 {
-    for (Ecrivain ecrire : ECRIRE_REPONSES)
-        ecrire(QStringLiteral("ancienne"));
+    ecrireToutesLesReponses(QStringLiteral("ancienne"));
     setAxeSoin("Stimulant");
     setDureeSoin("Soin long");
     setForfaitSoin("12");

@@ -62,7 +62,7 @@ private:
     template <class T>
     T *enfant(const char *nom) { return m_ecran->findChild<T *>(QLatin1String(nom)); }
     QLineEdit *champ(const char *nom) { return enfant<QLineEdit>(nom); }
-    myButton *bouton() { return boutonEnregistrer(m_ecran); }
+    myButton *bouton() { return seulBoutonTactile(m_ecran); }
     void remplir(const QString &civilite, const QString &nom, const QString &prenom);
     void appuyer();
     // Runs the save slot directly, as the button would if it were enabled.

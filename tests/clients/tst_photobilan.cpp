@@ -3,12 +3,12 @@
 // VLM_TEST_XVFB: what a touch reaches depends on where it lands.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "fichiers.h"
 #include "photobilan.h"
 #include "session.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -36,11 +36,6 @@ QRgb couleur(const QString &fichier)
             return p.second;
     }
     return 0;
-}
-
-void toucher(QWidget *fenetre, QPoint p)
-{
-    QTest::mouseClick(fenetre->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
 }
 
 QList<int> selecteurs()
@@ -99,9 +94,7 @@ void TestPhotoBilan::cleanup()
 {
     delete m_fiche;
     m_fiche = nullptr;
-    const auto restes = QApplication::topLevelWidgets();
-    for (QWidget *w : restes)
-        delete w;
+    supprimerFenetresRestantes();
     setPhotoBilan1(0);
     setPhotoBilan2(0);
     setPhotoAvantApres(0);

@@ -3,6 +3,9 @@
 // and the rows read back from the real database file.
 
 #include "environnementtest.h"
+#include "basedonneestest.h"
+#include "fenetrestest.h"
+#include "reponsestest.h"
 
 #include "basededonnees.h"
 #include "fichiers.h"
@@ -21,9 +24,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -31,33 +32,11 @@
 
 namespace {
 
-using Lecteur = QString (*)();
-using Ecrivain = void (*)(QString);
-
-#define VLM_R(var, Name) { QStringLiteral(#var), get##Name, set##Name },
-struct AccesReponse {
-    QString nom;
-    Lecteur lire;
-    Ecrivain ecrire;
-};
-// The 33 answers in the column order of table Question.
-const QVector<AccesReponse> REPONSES {
-    VLM_R(pb_1, Pb_1) VLM_R(pb_2, Pb_2) VLM_R(pb_3, Pb_3) VLM_R(pb_4, Pb_4) VLM_R(pb_5, Pb_5)
-    VLM_R(pb_6, Pb_6) VLM_R(pb_7, Pb_7) VLM_R(pb_8, Pb_8) VLM_R(pb_9, Pb_9) VLM_R(pb_10, Pb_10)
-    VLM_R(mode_1, Mode_1) VLM_R(mode_2, Mode_2) VLM_R(mode_3, Mode_3) VLM_R(mode_4, Mode_4)
-    VLM_R(mode_5, Mode_5) VLM_R(mode_6, Mode_6)
-    VLM_R(soin_1, Soin_1) VLM_R(soin_2, Soin_2) VLM_R(soin_3, Soin_3) VLM_R(soin_4, Soin_4)
-    VLM_R(soin_5, Soin_5) VLM_R(soin_6, Soin_6) VLM_R(soin_7, Soin_7) VLM_R(soin_8, Soin_8)
-    VLM_R(etat_1, Etat_1) VLM_R(etat_2, Etat_2) VLM_R(etat_3, Etat_3)
-    VLM_R(divers_1, Divers_1) VLM_R(divers_2, Divers_2) VLM_R(divers_3, Divers_3)
-    VLM_R(divers_4, Divers_4) VLM_R(divers_5, Divers_5) VLM_R(divers_6, Divers_6)
-};
-#undef VLM_R
-
 int indexReponse(const QString &nom)
 {
-    for (int i = 0; i < REPONSES.size(); ++i) {
-        if (REPONSES[i].nom == nom)
+    const QVector<AccesReponse> &reponses = accesReponses();
+    for (int i = 0; i < reponses.size(); ++i) {
+        if (reponses[i].nom == nom)
             return i;
     }
     qFatal("unknown answer");
@@ -66,38 +45,12 @@ int indexReponse(const QString &nom)
 
 QString reponse(const QString &nom)
 {
-    return REPONSES[indexReponse(nom)].lire();
+    return accesReponses()[indexReponse(nom)].lire();
 }
 
 void fixer(const QString &nom, const QString &valeur)
 {
-    REPONSES[indexReponse(nom)].ecrire(valeur);
-}
-
-void viderReponses()
-{
-    for (const AccesReponse &r : REPONSES)
-        r.ecrire(QString(""));
-}
-
-QStringList reponsesSession()
-{
-    QStringList valeurs;
-    for (const AccesReponse &r : REPONSES)
-        valeurs << r.lire();
-    return valeurs;
-}
-
-int ajouterClient(const QString &nom, const QString &prenom, const QString &civilite = "Mme")
-{
-    QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT INTO Client (Civilite, Nom, Prenom) VALUES (?, ?, ?)"));
-    q.addBindValue(civilite);
-    q.addBindValue(nom);
-    q.addBindValue(prenom);
-    if (!q.exec())
-        return -1;
-    return q.lastInsertId().toInt();
+    accesReponses()[indexReponse(nom)].ecrire(valeur);
 }
 
 int compterLignes(const QString &table, int id)
@@ -132,15 +85,6 @@ QStringList ligneQuestion(int id)
     return valeurs;
 }
 
-bool executer(const QString &sql)
-{
-    QSqlQuery q;
-    if (q.exec(sql))
-        return true;
-    qWarning() << sql << q.lastError();
-    return false;
-}
-
 template <class T = QWidget>
 T *enfant(QWidget *fenetre, const QString &nom)
 {
@@ -152,59 +96,11 @@ QAbstractButton *bouton(QWidget *fenetre, const QString &nom)
     return enfant<QAbstractButton>(fenetre, nom);
 }
 
-myButton *commencer(QWidget *fenetre)
-{
-    const auto boutons = fenetre->findChildren<myButton *>(QString(), Qt::FindDirectChildrenOnly);
-    return boutons.size() == 1 ? boutons.first() : nullptr;
-}
-
 // A tap near the left end of the button, on its indicator or its text.
 void taper(QAbstractButton *b)
 {
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(qMin(12, b->width() / 2), b->height() / 2));
 }
-
-// The screens and overlays open directly over parent, by class name.
-QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *e : enfants) {
-        if (e->isVisible())
-            noms << QString::fromLatin1(e->metaObject()->className());
-    }
-    return noms;
-}
-
-// Answers the modal message boxes as they come, pressing their OK.
-class BoitesMessages
-{
-public:
-    struct Boite {
-        QString titre;
-        QString texte;
-        QMessageBox::Icon icone;
-        QWidget *parent;
-    };
-
-    BoitesMessages()
-    {
-        m_minuterie.setInterval(20);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!boite || !boite->isVisible())
-                return;
-            vues << Boite { boite->windowTitle(), boite->text(), boite->icon(), boite->parentWidget() };
-            boite->button(QMessageBox::Ok)->click();
-        });
-        m_minuterie.start();
-    }
-
-    QList<Boite> vues;
-
-private:
-    QTimer m_minuterie;
-};
 
 const QStringList OUI_NON_CONTENEURS {
     // container, layout, x, y, first (oui), second (non)
@@ -310,11 +206,9 @@ void TestQuestion::init()
     setPrenom(QStringLiteral("Alice"));
     setCivilite(QStringLiteral("Mme"));
     setParcours(QString(""));
-    viderReponses();
+    ecrireToutesLesReponses(QString(""));
 
-    m_racine = new QWidget;
-    m_racine->setGeometry(0, 0, 1280, 800);
-    m_racine->show();
+    m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
 }
 
@@ -322,9 +216,7 @@ void TestQuestion::cleanup()
 {
     delete m_racine;
     m_racine = nullptr;
-    const auto restes = QApplication::topLevelWidgets();
-    for (QWidget *w : restes)
-        delete w;
+    supprimerFenetresRestantes();
     if (m_anglais) {
         QCoreApplication::removeTranslator(m_anglais.get());
         m_anglais.reset();
@@ -524,7 +416,7 @@ void TestQuestion::page()
     QVERIFY(!enfant<QLabel>(q, "fond_ecran")->pixmap()->isNull());
     QVERIFY(!enfant<QLabel>(q, "trait_5")->pixmap()->isNull());
     QCOMPARE(enfant(q, "trait_3")->geometry(), QRect(40, 1680, 1041, 2));
-    myButton *b = commencer(q);
+    myButton *b = seulBoutonTactile(q);
     QVERIFY(b);
     QCOMPARE(b->geometry(), QRect(1030, 680, 210, 50));
     QCOMPARE(b->text(), QStringLiteral("COMMENCER"));
@@ -541,7 +433,7 @@ void TestQuestion::nouveauClient()
                                    .match(b->objectName()).hasMatch();
         QCOMPARE(b->isEnabled(), !dependant);
     }
-    myButton *b = commencer(q);
+    myButton *b = seulBoutonTactile(q);
     QVERIFY(b->isVisible() && b->isEnabled());
 
     QTest::mouseClick(b, Qt::LeftButton);
@@ -628,7 +520,7 @@ void TestQuestion::codes()
     }
 
     // stored unchanged, in its column
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     QCOMPARE(ligneQuestion(m_client), attendu);
 }
 
@@ -706,7 +598,7 @@ void TestQuestion::casesDependantes()
     QCOMPARE(reponse("pb_8"), QStringLiteral("1"));
     QVERIFY(bouton(q, "res_pb_11")->isChecked());
 
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     const QStringList ligne = ligneQuestion(m_client);
     QCOMPARE(ligne.mid(2, 6), (QStringList { "1", "", "", "", "", "1" }));
 }
@@ -784,7 +676,7 @@ void TestQuestion::modes()
 
     QPointer<Question> q = ouvrir(parcours);
     QVERIFY(QTest::qWaitForWindowExposed(q));
-    QCOMPARE(commencer(q)->isVisible(), !vue);
+    QCOMPARE(seulBoutonTactile(q)->isVisible(), !vue);
     QCOMPARE(enfant(q, "scrollArea")->geometry(), QRect(90, 20, 1171, vue ? 765 : 621));
     QCOMPARE(bouton(q, "res_mode_1")->styleSheet() == STYLE_VUE_RADIO, vue);
     QCOMPARE(bouton(q, "res_soin_1")->styleSheet() == STYLE_EDITION_CASE, !vue);
@@ -864,7 +756,7 @@ void TestQuestion::vueTapeChangeLaReponse()
     QCOMPARE(premier->text(), QStringLiteral("non"));
     taper(premier);
     QCOMPARE(reponse("mode_2"), QStringLiteral("1"));
-    QVERIFY(!commencer(q)->isVisible());
+    QVERIFY(!seulBoutonTactile(q)->isVisible());
     QCOMPARE(compterTout("Question"), 0);
 }
 
@@ -896,7 +788,7 @@ void TestQuestion::civilite()
     QCOMPARE(panneau->rect().intersects(enfant(panneau, "horizontalLayoutWidget_16")->geometry()), !court);
 
     // the hidden answers are saved as the session holds them
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     QCOMPARE(ligneQuestion(m_client).mid(27), (QStringList { "2", "1", "2", "1", "2", "1" }));
 }
 
@@ -906,7 +798,7 @@ void TestQuestion::enregistrerDeuxFois()
     taper(bouton(q, "res_pb_1"));
     taper(bouton(q, "res_soin_6"));
     taper(bouton(q, "res_etat_8"));
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     QCOMPARE(compterLignes("Question", m_client), 1);
 
     // back on the page, the answers are corrected and saved again
@@ -915,7 +807,7 @@ void TestQuestion::enregistrerDeuxFois()
     taper(bouton(q, "res_pb_2"));
     taper(bouton(q, "res_soin_1"));
     taper(bouton(q, "res_divers_12"));
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
 
     QStringList attendu = QVector<QString>(33, QString("")).toList();
     attendu[indexReponse("pb_1")] = "2";
@@ -954,7 +846,7 @@ void TestQuestion::echecEnregistrement()
     const QStringList avant = reponsesSession();
 
     BoitesMessages boites;
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     QCOMPARE(boites.vues.size(), 1);
     QCOMPARE(boites.vues[0].titre, QStringLiteral("Error::"));
     QVERIFY2(boites.vues[0].texte.contains(erreur), qPrintable(boites.vues[0].texte));
@@ -966,12 +858,12 @@ void TestQuestion::echecEnregistrement()
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
     QCOMPARE(getParcours(), QString(""));
     QCOMPARE(reponsesSession(), avant);
-    QVERIFY(commencer(q)->isVisible());
+    QVERIFY(seulBoutonTactile(q)->isVisible());
 
     // once the table is sound again, COMMENCER saves
     QVERIFY(executer("DROP TABLE IF EXISTS Question"));
     QVERIFY(createQuestionTable());
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     QCOMPARE(boites.vues.size(), 1);
     QCOMPARE(ligneQuestion(m_client).at(indexReponse("mode_1")), QStringLiteral("1"));
     QCOMPARE(getParcours(), QStringLiteral("questionRempli"));
@@ -983,7 +875,7 @@ void TestQuestion::rechercheEchouee()
     // still reach the real table
     QStringList colonnes { "idClient" };
     QStringList nouvelles { "NEW.idClient" };
-    for (const AccesReponse &r : REPONSES) {
+    for (const AccesReponse &r : accesReponses()) {
         colonnes << r.nom;
         nouvelles << "NEW." + r.nom;
     }
@@ -999,7 +891,7 @@ void TestQuestion::rechercheEchouee()
 
     QPointer<Question> q = ouvrir();
     BoitesMessages boites;
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     QCOMPARE(boites.vues.size(), 1);
     QCOMPARE(boites.vues[0].titre, QStringLiteral("Error::"));
     QVERIFY2(boites.vues[0].texte.contains("integer overflow"), qPrintable(boites.vues[0].texte));
@@ -1024,7 +916,7 @@ void TestQuestion::clientInconnu()
     QPointer<Question> q = ouvrir();
     taper(bouton(q, "res_pb_1"));
     BoitesMessages boites;
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     QCOMPARE(boites.vues.size(), 1);
     QCOMPARE(boites.vues[0].titre, QStringLiteral("Error::"));
     QCOMPARE(compterTout("Question"), 0);
@@ -1062,7 +954,7 @@ void TestQuestion::homonymes()
     auto *q = m_racine->findChild<Question *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(q);
     taper(bouton(q, "res_mode_1"));
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
 
     QCOMPARE(getIdClient(), QString::number(ids[choisi]));
     QCOMPARE(ligneQuestion(ids[choisi]).at(indexReponse("mode_1")), QStringLiteral("1"));
@@ -1085,12 +977,12 @@ void TestQuestion::anglais()
 {
     installerAnglais();
     Question *q = ouvrir();
-    QCOMPARE(commencer(q)->text(), QStringLiteral("BEGIN"));
+    QCOMPARE(seulBoutonTactile(q)->text(), QStringLiteral("BEGIN"));
     QCOMPARE(bouton(q, "res_mode_4")->text(), QStringLiteral("no"));
     taper(bouton(q, "res_mode_4"));
     taper(bouton(q, "res_soin_12"));
     taper(bouton(q, "res_soin_3"));
-    QTest::mouseClick(commencer(q), Qt::LeftButton);
+    QTest::mouseClick(seulBoutonTactile(q), Qt::LeftButton);
     const QStringList ligne = ligneQuestion(m_client);
     QCOMPARE(ligne.at(indexReponse("mode_2")), QStringLiteral("2"));
     QCOMPARE(ligne.at(indexReponse("soin_6")), QStringLiteral("4"));

@@ -2,6 +2,7 @@
 // and the all-or-nothing append, the tick of one exact row.
 
 #include "environnementtest.h"
+#include "basedonneestest.h"
 
 #include "seancessoin.h"
 
@@ -14,53 +15,10 @@
 
 namespace {
 
-bool executer(const QString &sql)
-{
-    QSqlQuery requete;
-    if (requete.exec(sql))
-        return true;
-    qWarning() << sql << requete.lastError();
-    return false;
-}
-
-// One stored session; returns its rowid.
-qlonglong ajouterSeance(int idClient, const QVariant &nbrSoin, const QVariant &date = "00-00-0000",
-                        const QVariant &heure = "--h--", const QString &duree = "Soin long",
-                        const QString &axe = "Apaisant")
-{
-    QSqlQuery requete;
-    requete.prepare("INSERT INTO RecoSoin (idClient, duree, axe, forfait, date, heure, nbrSoin, "
-                    "supprimer) VALUES (?, ?, ?, '12', ?, ?, ?, '')");
-    requete.addBindValue(idClient);
-    requete.addBindValue(duree);
-    requete.addBindValue(axe);
-    requete.addBindValue(date);
-    requete.addBindValue(heure);
-    requete.addBindValue(nbrSoin);
-    if (!requete.exec())
-        return -1;
-    return requete.lastInsertId().toLongLong();
-}
-
-// Every session of the client in written order: "nbrSoin|date|heure".
-QStringList seances(int idClient)
-{
-    QStringList resultat;
-    QSqlQuery requete;
-    requete.prepare("SELECT nbrSoin, date, heure FROM RecoSoin WHERE idClient = ? ORDER BY rowid");
-    requete.addBindValue(idClient);
-    requete.exec();
-    while (requete.next())
-        resultat << QStringLiteral("%1|%2|%3").arg(requete.value(0).toString(),
-                                                   requete.value(1).toString(),
-                                                   requete.value(2).toString());
-    return resultat;
-}
-
 QStringList numeros(int idClient)
 {
     QStringList resultat;
-    for (const QString &s : seances(idClient))
+    for (const QString &s : seancesSoin(idClient))
         resultat << s.section('|', 0, 0);
     return resultat;
 }
@@ -259,10 +217,10 @@ void TestSeancesSoin::basculeAllerRetour()
     const QDateTime quand(QDate(2025, 3, 3), QTime(9, 5));
 
     QCOMPARE(basculerSeance(ligne, "4", quand), ResultatBascule::Basculee);
-    QCOMPARE(seances(4), QStringList { "0|03-03-2025|9h05" });
+    QCOMPARE(seancesSoin(4), QStringList { "0|03-03-2025|9h05" });
 
     QCOMPARE(basculerSeance(ligne, "4", quand.addDays(1)), ResultatBascule::Basculee);
-    QCOMPARE(seances(4), QStringList { "0|00-00-0000|--h--" });
+    QCOMPARE(seancesSoin(4), QStringList { "0|00-00-0000|--h--" });
 }
 
 void TestSeancesSoin::basculeNeToucheQueSaLigne()
@@ -275,9 +233,9 @@ void TestSeancesSoin::basculeNeToucheQueSaLigne()
 
     QCOMPARE(basculerSeance(seconde, "4", QDateTime(QDate(2025, 3, 3), QTime(14, 30))),
              ResultatBascule::Basculee);
-    QCOMPARE(seances(4), (QStringList { "0|00-00-0000|--h--", "1|00-00-0000|--h--",
+    QCOMPARE(seancesSoin(4), (QStringList { "0|00-00-0000|--h--", "1|00-00-0000|--h--",
                                         "1|03-03-2025|14h30", "2|00-00-0000|--h--" }));
-    QCOMPARE(seances(5), QStringList { "1|00-00-0000|--h--" });
+    QCOMPARE(seancesSoin(5), QStringList { "1|00-00-0000|--h--" });
 }
 
 void TestSeancesSoin::basculeLigneSansDate()
@@ -286,7 +244,7 @@ void TestSeancesSoin::basculeLigneSansDate()
     const qlonglong ligne = ajouterSeance(4, "0", QVariant(QVariant::String));
     QCOMPARE(basculerSeance(ligne, "4", QDateTime(QDate(2025, 3, 3), QTime(9, 5))),
              ResultatBascule::Basculee);
-    QCOMPARE(seances(4), QStringList { "0|03-03-2025|9h05" });
+    QCOMPARE(seancesSoin(4), QStringList { "0|03-03-2025|9h05" });
 }
 
 void TestSeancesSoin::basculeLigneDUnAutreClient()
@@ -295,7 +253,7 @@ void TestSeancesSoin::basculeLigneDUnAutreClient()
     QCOMPARE(basculerSeance(autre, "4", QDateTime::currentDateTime()), ResultatBascule::Introuvable);
     QCOMPARE(basculerSeance(autre + 100, "5", QDateTime::currentDateTime()),
              ResultatBascule::Introuvable);
-    QCOMPARE(seances(5), QStringList { "0|00-00-0000|--h--" });
+    QCOMPARE(seancesSoin(5), QStringList { "0|00-00-0000|--h--" });
 }
 
 void TestSeancesSoin::basculeEcritureRefusee()
@@ -307,7 +265,7 @@ void TestSeancesSoin::basculeEcritureRefusee()
     QCOMPARE(basculerSeance(ligne, "4", QDateTime::currentDateTime(), &erreur),
              ResultatBascule::EchecEcriture);
     QCOMPARE(erreur, QString("lecture seule"));
-    QCOMPARE(seances(4), QStringList { "0|00-00-0000|--h--" });
+    QCOMPARE(seancesSoin(4), QStringList { "0|00-00-0000|--h--" });
 }
 
 void TestSeancesSoin::modeleListeLeClientDansLOrdre()

@@ -68,6 +68,14 @@ QStringList EnvironnementTest::lignesJournal() const
     return lignes;
 }
 
+QStringList EnvironnementTest::messagesJournal() const
+{
+    QStringList messages;
+    for (const QString &ligne : lignesJournal())
+        messages << ligne.mid(20);
+    return messages;
+}
+
 QByteArray lireFichier(const QString &chemin)
 {
     QFile f(chemin);

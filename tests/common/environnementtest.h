@@ -29,6 +29,8 @@ public:
 
     // The lines of velmra_log.txt in the working folder.
     QStringList lignesJournal() const;
+    // The same lines without their time stamp.
+    QStringList messagesJournal() const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dossier;

@@ -4,6 +4,7 @@
 // client.
 
 #include "environnementtest.h"
+#include "imagestest.h"
 
 #include "avantapres.h"
 #include "ecranpdv.h"
@@ -43,11 +44,6 @@ QImage image(QColor couleur)
 const QImage PHOTO_AVANT = image(QColor(200, 60, 60));
 const QImage PHOTO_APRES = image(QColor(60, 200, 60));
 const QImage CLICHE = image(QColor(60, 60, 200));
-
-QImage rgb(const QImage &i)
-{
-    return i.convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -136,8 +132,8 @@ void TestAvantApres::prendrePhoto(const char *zone, const QString &id, bool clic
 
 QString TestAvantApres::montre(const char *vue)
 {
-    const QImage i = rgb(trouver<QLabel>(vue)->pixmap(Qt::ReturnByValue).toImage());
-    if (i == rgb(QImage(QStringLiteral(":/images/img_compare.jpg"))))
+    const QImage i = enRgb32(trouver<QLabel>(vue)->pixmap(Qt::ReturnByValue).toImage());
+    if (i == enRgb32(QImage(QStringLiteral(":/images/img_compare.jpg"))))
         return QStringLiteral("vide");
     if (i == CLICHE)
         return QStringLiteral("cliche");
@@ -254,14 +250,14 @@ void TestAvantApres::nouvellePhoto()
     QVERIFY(m_racine->findChild<ecranPDV *>());
     QVERIFY(m_racine->findChild<ecranPDV *>()->isModal());
     QTRY_VERIFY(m_ecran.isNull());
-    QCOMPARE(rgb(QImage(stockee)), ancienne);
+    QCOMPARE(enRgb32(QImage(stockee)), ancienne);
     delete m_racine->findChild<ecranPDV *>();
 
     if (!capture.isEmpty())
         QVERIFY(ecrireFichier(emplacementPhoto1, capture));
     // what the photo screen's validation does
     QCOMPARE(remplacerPhotoAvantApres(getIdClient(), getModeAvantApres()), remplacee);
-    QCOMPARE(rgb(QImage(stockee)), remplacee ? CLICHE : ancienne);
+    QCOMPARE(enRgb32(QImage(stockee)), remplacee ? CLICHE : ancienne);
     QCOMPARE(QDir(QStringLiteral("DossierClient/1")).entryList(QDir::Files).size(), 2);
 
     ouvrir();
@@ -279,13 +275,13 @@ void TestAvantApres::parLEcranPhoto()
     QPointer<ecranPDV> photo = m_racine->findChild<ecranPDV *>();
     QVERIFY(photo);
     QTRY_VERIFY(m_ecran.isNull());
-    QCOMPARE(rgb(QImage(AVANT)), PHOTO_AVANT);
+    QCOMPARE(enRgb32(QImage(AVANT)), PHOTO_AVANT);
     QTest::mouseClick(photo->findChild<QPushButton *>("back"), Qt::LeftButton);
     QTRY_VERIFY(photo.isNull());
     m_ecran = m_racine->findChild<AvantApres *>();
     QVERIFY(m_ecran);
     QCOMPARE(montre("img_avant"), QStringLiteral("client"));
-    QCOMPARE(rgb(QImage(AVANT)), PHOTO_AVANT);
+    QCOMPARE(enRgb32(QImage(AVANT)), PHOTO_AVANT);
 
     // a still validated: it becomes the client's before photo
     appuyer("click_avant");
@@ -294,15 +290,15 @@ void TestAvantApres::parLEcranPhoto()
     QTRY_VERIFY(m_ecran.isNull());
     QTest::mouseClick(photo->findChild<QPushButton *>("take_photo"), Qt::LeftButton);
     QTRY_VERIFY(photo->findChild<QPushButton *>("validate")->isEnabled());
-    const QImage cliche = rgb(QImage(emplacementPhoto1));
+    const QImage cliche = enRgb32(QImage(emplacementPhoto1));
     QVERIFY(!cliche.isNull());
-    QCOMPARE(rgb(QImage(AVANT)), PHOTO_AVANT);
+    QCOMPARE(enRgb32(QImage(AVANT)), PHOTO_AVANT);
     QTest::mouseClick(photo->findChild<QPushButton *>("validate"), Qt::LeftButton);
     QTRY_VERIFY(photo.isNull());
     m_ecran = m_racine->findChild<AvantApres *>();
     QVERIFY(m_ecran);
-    QCOMPARE(rgb(QImage(AVANT)), cliche);
-    QCOMPARE(rgb(trouver<QLabel>("img_avant")->pixmap(Qt::ReturnByValue).toImage()), cliche);
+    QCOMPARE(enRgb32(QImage(AVANT)), cliche);
+    QCOMPARE(enRgb32(trouver<QLabel>("img_avant")->pixmap(Qt::ReturnByValue).toImage()), cliche);
 }
 
 void TestAvantApres::terminer_data()
@@ -331,8 +327,8 @@ void TestAvantApres::terminer()
 
     // saved in one touch, and the client file opens
     const QImage montree = attendue == "client" ? PHOTO_APRES : CLICHE;
-    QCOMPARE(rgb(QImage(APRES)), montree);
-    QCOMPARE(rgb(QImage(QStringLiteral("./Photo_Analyse/apres.bmp"))), montree);
+    QCOMPARE(enRgb32(QImage(APRES)), montree);
+    QCOMPARE(enRgb32(QImage(QStringLiteral("./Photo_Analyse/apres.bmp"))), montree);
     QVERIFY(!QFile::exists(AVANT));
     QVERIFY(!m_ecran->findChild<PopUp *>());
     QCOMPARE(m_racine->findChildren<FicheClient *>().size(), 1);
@@ -437,7 +433,7 @@ void TestAvantApres::clientInvalide()
     QVERIFY(!remplacerPhotoAvantApres(id, 1));
     QVERIFY(!remplacerPhotoAvantApres(id, 2));
     QCOMPARE(QDir(QStringLiteral("DossierClient")).entryList(QDir::AllEntries), avant);
-    QCOMPARE(rgb(QImage(QStringLiteral("./DossierClient/avant.bmp"))), PHOTO_AVANT);
+    QCOMPARE(enRgb32(QImage(QStringLiteral("./DossierClient/avant.bmp"))), PHOTO_AVANT);
     QTest::qWait(400);
     QVERIFY(!m_ecran.isNull());
 }

@@ -4,6 +4,7 @@
 // arrow and the menu; and the shipped working-folder data.
 
 #include "environnementtest.h"
+#include "imagestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -54,16 +55,6 @@ QImage imageDeTest(QColor couleur)
     return image;
 }
 
-QImage rgb(const QImage &image)
-{
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-QImage rgb(const QPixmap &pixmap)
-{
-    return rgb(pixmap.toImage());
-}
-
 } // namespace
 
 class TestComparatif : public QObject
@@ -100,9 +91,9 @@ private:
     QImage miniature(int n)
     {
         const QString nom = QStringLiteral("compare_%1").arg(n);
-        return rgb(m_comparaison->findChild<QPushButton *>(nom)->icon().pixmap(QSize(541, 407)));
+        return enRgb32(m_comparaison->findChild<QPushButton *>(nom)->icon().pixmap(QSize(541, 407)));
     }
-    QImage vueReference() { return rgb(label("img_comparatif")->pixmap(Qt::ReturnByValue)); }
+    QImage vueReference() { return enRgb32(label("img_comparatif")->pixmap(Qt::ReturnByValue)); }
 
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<QWidget> m_racine;
@@ -209,14 +200,14 @@ void TestComparatif::affichage()
     QVERIFY(m_comparaison->isVisible());
     QVERIFY(m_comparaison->isFullScreen());
     QCOMPARE(label("nom_client")->text(), QStringLiteral("Client : Alice Martin"));
-    QCOMPARE(rgb(label("fond_ecran")->pixmap(Qt::ReturnByValue)),
-             rgb(QImage(QStringLiteral(":/images/fond_comparatif.jpg"))));
+    QCOMPARE(enRgb32(label("fond_ecran")->pixmap(Qt::ReturnByValue)),
+             enRgb32(QImage(QStringLiteral(":/images/fond_comparatif.jpg"))));
 
-    const QImage placeholder = rgb(QImage(QStringLiteral(":/images/img_resultat.jpg")));
-    QCOMPARE(rgb(label("img_mesure")->pixmap(Qt::ReturnByValue)),
-             connu ? rgb(QImage(imageClient(code))) : placeholder);
+    const QImage placeholder = enRgb32(QImage(QStringLiteral(":/images/img_resultat.jpg")));
+    QCOMPARE(enRgb32(label("img_mesure")->pixmap(Qt::ReturnByValue)),
+             connu ? enRgb32(QImage(imageClient(code))) : placeholder);
     for (int n = 1; n <= 3; ++n) {
-        const QImage attendue = connu ? rgb(QImage(reference(code, n))) : placeholder.scaled(
+        const QImage attendue = connu ? enRgb32(QImage(reference(code, n))) : placeholder.scaled(
                                             541, 407, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QVERIFY(!attendue.isNull());
         QCOMPARE(miniature(n), attendue);
@@ -254,7 +245,7 @@ void TestComparatif::banqueIncomplete()
     QVERIFY(bouton("compare_1")->icon().isNull());
     QVERIFY(bouton("compare_3")->icon().isNull());
     QVERIFY(label("img_comparatif")->pixmap(Qt::ReturnByValue).isNull());
-    QCOMPARE(miniature(2), rgb(QImage(reference(1, 2))));
+    QCOMPARE(miniature(2), enRgb32(QImage(reference(1, 2))));
     appuyer("compare_2");
     QCOMPARE(vueReference(), miniature(2));
     appuyer("compare_1");
@@ -299,7 +290,7 @@ void TestComparatif::suivant()
                                "./Photo_Analyse/densite.bmp" })
         QCOMPARE(QFile::exists(QString::fromLatin1(image)), resultat == QLatin1String(image));
     if (!resultat.isEmpty())
-        QCOMPARE(rgb(QImage(resultat)), sortie);
+        QCOMPARE(enRgb32(QImage(resultat)), sortie);
     QCOMPARE(getMesureComparee(), code);
 
     // a new hub under the root; the measurement screen goes at once, with
@@ -371,7 +362,7 @@ void TestComparatif::depuisEcranAnalyse()
     QTest::mouseClick(ecran->findChild<QPushButton *>("comparatif"), Qt::LeftButton);
     m_comparaison = ecran->findChild<Comparatif *>();
     QVERIFY(m_comparaison);
-    QCOMPARE(rgb(label("img_mesure")->pixmap(Qt::ReturnByValue)), sortie);
+    QCOMPARE(enRgb32(label("img_mesure")->pixmap(Qt::ReturnByValue)), sortie);
     QCOMPARE(label("comparatif_2")->text(), sebum ? QStringLiteral("TENDANCE GRASSE")
                                                   : QStringLiteral("PELLICULEUX"));
 
@@ -380,7 +371,7 @@ void TestComparatif::depuisEcranAnalyse()
     QCOMPARE(sebum ? getNoteSebum() : getNotePellicules(), 2);
     const QString resultat = sebum ? QStringLiteral("./Photo_Analyse/sebum.bmp")
                                    : QStringLiteral("./Photo_Analyse/pellicule.bmp");
-    QCOMPARE(rgb(QImage(resultat)), sortie);
+    QCOMPARE(enRgb32(QImage(resultat)), sortie);
     QVERIFY(!QFile::exists(imageClient(code)));
     QCOMPARE(m_racine->findChildren<Consultation *>().size(), 1);
     QTRY_VERIFY(m_ecranMesure.isNull());

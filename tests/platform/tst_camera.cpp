@@ -3,11 +3,11 @@
 #include "camerasimulee.h"
 #include "camerav4l2.h"
 #include "environnementtest.h"
+#include "imagestest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageReader>
 #include <QSignalSpy>
 #include <QThread>
 #include <QWidget>
@@ -26,15 +26,6 @@ OptionsCamera optionsDans(QWidget *fenetre)
     OptionsCamera options;
     options.fenetre = fenetre;
     return options;
-}
-
-// The image of a file that must be a BMP.
-QImage lireBmp(const QString &chemin)
-{
-    QImageReader lecteur(chemin);
-    if (lecteur.format() != "bmp")
-        return QImage();
-    return lecteur.read();
 }
 
 QImage imageUnie(const QColor &couleur, const QSize &taille = QSize(8, 8))

@@ -1,12 +1,12 @@
 #include "cameraapercu.h"
 #include "camerasimulee.h"
 #include "environnementtest.h"
+#include "imagestest.h"
 #include "preview.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -21,14 +21,6 @@ const QString lenovo = QStringLiteral("Lenovo EasyCamera");
 CameraSimulee *simulee(const Preview &preview)
 {
     return qobject_cast<CameraSimulee *>(preview.camera());
-}
-
-QImage lireBmp(const QString &chemin)
-{
-    QImageReader lecteur(chemin);
-    if (lecteur.format() != "bmp")
-        return QImage();
-    return lecteur.read();
 }
 
 bool pasDeCameraSysteme()

@@ -3,6 +3,8 @@
 // translation and the log file.
 
 #include "environnementtest.h"
+#include "claviertest.h"
+#include "fenetrestest.h"
 
 #include "accueilclient.h"
 #include "clavier.h"
@@ -23,34 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-class ClavierMuet : public ClavierVirtuel
-{
-public:
-    void ouvrir() override { }
-    void fermer() override { }
-};
-
-QStringList messagesJournal(const EnvironnementTest &env)
-{
-    QStringList m;
-    for (const QString &l : env.lignesJournal())
-        m << l.mid(20); // drop the time stamp
-    return m;
-}
-
-// Visible windows opened directly over parent, by class name.
-QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *enfant : enfants) {
-        if (enfant->isVisible())
-            noms << QString::fromLatin1(enfant->metaObject()->className());
-    }
-    noms.sort();
-    return noms;
-}
 
 QStringList legendes(AccueilClient *ecran)
 {
@@ -113,9 +87,7 @@ void TestAccueilClient::init()
     // the client screens read the client database as they open
     QVERIFY(EnvironnementTest::ouvrirBase());
     QCOMPARE(langue, 0);
-    m_racine = new QWidget;
-    m_racine->setGeometry(0, 0, 1280, 800);
-    m_racine->show();
+    m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
     qInstallMessageHandler(messageHandler);
     QVERIFY(nouvelAccueil());
@@ -162,7 +134,7 @@ void TestAccueilClient::aspect()
     QCOMPARE(en->geometry(), QRect(100, 710, 80, 80));
     QCOMPARE(fr->geometry(), QRect(10, 710, 80, 80));
     QVERIFY(!m_ecran->findChild<QLabel *>(QStringLiteral("fond_ecran"))->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(messagesJournal(*m_env).contains(QStringLiteral("Warning: creer translator")));
+    QVERIFY(m_env->messagesJournal().contains(QStringLiteral("Warning: creer translator")));
 }
 
 void TestAccueilClient::anglaisPuisFrancais()
@@ -195,7 +167,7 @@ void TestAccueilClient::anglaisDeuxFois()
     appuyer("drapeau_en");
     QCOMPARE(getTraducteur(), premier);
     QTRY_COMPARE(legendes(m_ecran), ANGLAIS);
-    QCOMPARE(messagesJournal(*m_env).count(QStringLiteral("Warning: 3")), 1);
+    QCOMPARE(m_env->messagesJournal().count(QStringLiteral("Warning: 3")), 1);
 
     // a single French press is enough: one translator was installed
     appuyer("drapeau_fr");
@@ -255,7 +227,7 @@ void TestAccueilClient::journalDuDrapeauFrancais()
         appuyer("drapeau_en");
     const int avant = m_env->lignesJournal().size();
     appuyer("drapeau_fr");
-    const QStringList journal = messagesJournal(*m_env).mid(avant);
+    const QStringList journal = m_env->messagesJournal().mid(avant);
     // the language-change event of the screen may come in between
     QStringList sansEvenement = journal;
     sansEvenement.removeAll(QStringLiteral("Warning: event"));
@@ -275,7 +247,7 @@ void TestAccueilClient::traductionIntrouvable()
     QVERIFY(!estAnglais());
     QCOMPARE(getTraducteur(), nullptr);
     QTRY_COMPARE(legendes(m_ecran), FRANCAIS);
-    const QStringList journal = messagesJournal(*m_env);
+    const QStringList journal = m_env->messagesJournal();
     QVERIFY2(journal.contains(QStringLiteral("Warning: English translation not installed, "
                                              "file missing: :/lang_files/VelmoraV3_en.qm")),
              qPrintable(journal.join('\n')));
@@ -372,9 +344,9 @@ void TestAccueilClient::boutonsOuvrentLesEcrans()
     QPointer<AccueilClient> accueil(m_ecran);
     appuyer(bouton.toLatin1().constData());
     // both on screen for a moment, then the home screen goes
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList({ "AccueilClient", ecran }));
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList({ "AccueilClient", ecran }));
     QTRY_VERIFY_WITH_TIMEOUT(accueil.isNull(), 3000);
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecran });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { ecran });
     QVERIFY(m_racine->findChild<QDialog *>()->isModal());
 }
 
@@ -392,7 +364,7 @@ void TestAccueilClient::menuSOuvreEtSeReplie()
     QTRY_VERIFY(menu.isNull());
     QVERIFY(m_ecran && m_ecran->isVisible());
     QTRY_COMPARE(legendes(m_ecran), FRANCAIS);
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
 }
 
 QTEST_MAIN(TestAccueilClient)

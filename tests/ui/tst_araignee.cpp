@@ -1,5 +1,6 @@
 #include "araignee.h"
 #include "environnementtest.h"
+#include "imagestest.h"
 #include "session.h"
 
 #include <QTranslator>
@@ -34,14 +35,6 @@ void ecrireLibelles(const QStringList &l)
     setLibelleSensibilite(l.value(2));
     setLibelleSebum(l.value(3));
     setLibellePellicules(l.value(4));
-}
-
-QImage rendu(QWidget &w)
-{
-    QImage image(w.size(), QImage::Format_RGB32);
-    image.fill(FOND);
-    w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
 }
 
 bool dans(BandeRadar bande, const QPointF &p)
@@ -196,7 +189,7 @@ private slots:
     {
         Araignee radar;
         radar.resize(490, 490);
-        QImage image = rendu(radar);
+        QImage image = rendu(radar, FOND);
 
         // nothing recorded
         const QPoint vides[5] = { { 248, 74 }, { 424, 202 }, { 310, 338 }, { 228, 272 }, { 215, 234 } };
@@ -217,7 +210,7 @@ private slots:
 
         ecrireLibelles({ "ÉLEVÉE", "NORMAUX", "ROUGEURS & IRRITATIONS", "GRAS", "" });
         radar.update();
-        image = rendu(radar);
+        image = rendu(radar, FOND);
         for (const QPoint &p : { QPoint(248, 210), QPoint(349, 202), QPoint(355, 409), QPoint(139, 409) })
             QCOMPARE(image.pixelColor(p), POINT);
         QCOMPARE(image.pixelColor(244, 74), QColor(0x6c, 0x98, 0xc7)); // the old dot is gone
@@ -232,12 +225,12 @@ private slots:
         QPixmap rouge(490, 490);
         rouge.fill(Qt::red);
         radar.setPixmap(rouge);
-        QImage image = rendu(radar);
+        QImage image = rendu(radar, FOND);
         QCOMPARE(image.pixelColor(5, 485), FOND);
         QCOMPARE(image.pixelColor(245, 470), FOND);
 
         radar.setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 255);"));
-        image = rendu(radar);
+        image = rendu(radar, FOND);
         QCOMPARE(image.pixelColor(5, 485), QColor(255, 0, 255));
         QCOMPARE(image.pixelColor(100, 300), QColor(0x6c, 0x98, 0xc7));
     }

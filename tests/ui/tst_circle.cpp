@@ -2,6 +2,7 @@
 #include "circle.h"
 #include "circleprogressbar.h"
 #include "environnementtest.h"
+#include "imagestest.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -31,15 +32,6 @@ std::unique_ptr<QProgressBar> jauge(const QString &classe, QWidget *parent = nul
     if (classe == QLatin1String("Circle"))
         return std::make_unique<Circle>(parent);
     return std::make_unique<CircleProgressBar>(parent);
-}
-
-// The widget's own drawing over a plain green ground.
-QImage rendu(QWidget &w)
-{
-    QImage image(w.size(), QImage::Format_RGB32);
-    image.fill(FOND);
-    w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
 }
 
 bool proche(const QColor &a, const QColor &b, int tolerance = 2)
@@ -127,7 +119,7 @@ private slots:
         w->setTextVisible(false);
         w->resize(taille);
         w->setValue(valeur);
-        const QImage image = rendu(*w);
+        const QImage image = rendu(*w, FOND);
         const QPoint centre((taille.width() - 1) / 2, (taille.height() - 1) / 2);
         const QColor vu = image.pixelColor(centre + pixel);
 
@@ -190,7 +182,7 @@ private slots:
             w.setValue(valeur);
         QCOMPARE(w.value(), valeur);
 
-        const QRect texte = etendue(rendu(w), TEXTE, 60);
+        const QRect texte = etendue(rendu(w, FOND), TEXTE, 60);
         if (attendu.isEmpty()) {
             QVERIFY(texte.isNull());
             return;

@@ -3,6 +3,8 @@
 // VLM_TEST_XVFB: the overlay's place and the keyboard focus need a real screen.
 
 #include "environnementtest.h"
+#include "claviertest.h"
+#include "fenetrestest.h"
 
 #include "accueilclient.h"
 #include "clavier.h"
@@ -19,47 +21,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSettings>
-#include <QTextEdit>
 #include <QtTest>
 
 namespace {
-
-class ClavierEnregistreur : public ClavierVirtuel
-{
-public:
-    void ouvrir() override { appels << QStringLiteral("ouvrir"); }
-    void fermer() override { appels << QStringLiteral("fermer"); }
-    QStringList appels;
-};
-
-myButton *boutonTactile(QWidget *fenetre, const QString &texte)
-{
-    const auto boutons = fenetre->findChildren<myButton *>(QString(), Qt::FindDirectChildrenOnly);
-    for (myButton *bouton : boutons) {
-        if (bouton->text() == texte)
-            return bouton;
-    }
-    return nullptr;
-}
-
-// Visible windows opened directly over parent, by class name.
-QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *enfant : enfants) {
-        if (enfant->isVisible())
-            noms << QString::fromLatin1(enfant->metaObject()->className());
-    }
-    noms.sort();
-    return noms;
-}
-
-QString texteMessage(QWidget *fenetre)
-{
-    auto *message = fenetre->findChild<QTextEdit *>(QStringLiteral("message"));
-    return message ? message->toPlainText() : QStringLiteral("<no message>");
-}
 
 const QString MESSAGE_RESET =
     QStringLiteral("Etes-vous sûr de vouloir supprimer les historiques de ce client ?");
@@ -126,9 +90,7 @@ void TestCodeManager::init()
     ecrireDeploiement("[Deploiement]\ncodeSecours=sos-77\n");
     setActionEnCours(QString());
 
-    m_racine = new QWidget;
-    m_racine->setGeometry(0, 0, 1280, 800);
-    m_racine->show();
+    m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
     m_ecran = new AccueilClient(m_racine);
     QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
@@ -237,7 +199,7 @@ void TestCodeManager::validerSuitLaSaisie()
     QTest::mouseClick(valider, Qt::LeftButton);
     QTest::qWait(400);
     QVERIFY(code->isVisible());
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "CodeManager" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
 }
 
 void TestCodeManager::codeAccepte_data()
@@ -275,7 +237,7 @@ void TestCodeManager::codeAccepte()
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
 
     // the next window goes over the covered screen, which stays open
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList({ "CodeManager", fenetre }));
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList({ "CodeManager", fenetre }));
     QDialog *suivante = nullptr;
     for (QDialog *d : m_ecran->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (QLatin1String(d->metaObject()->className()) == fenetre)
@@ -339,15 +301,15 @@ void TestCodeManager::codeRefuse()
 
     // the message over the covered screen; the overlay closes at once
     QTRY_VERIFY(code.isNull());
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "PopUp" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "PopUp" });
     auto *message = m_ecran->findChild<PopUp *>();
     QCOMPARE(texteMessage(message), MAUVAIS_CODE);
     QVERIFY(message->isModal());
 
     // nothing else: no other window, mode and settings as they were
     QTest::qWait(400);
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "PopUp" });
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "PopUp" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
     QCOMPARE(getActionEnCours(), mode);
     QCOMPARE(lireFichier(QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora")).fileName()),
              reglagesAvant);
@@ -379,7 +341,7 @@ void TestCodeManager::codeDuFichierLivre()
         QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return code.isNull(); }, 3000))
             return { "overlay still open" };
-        const QStringList ouvertes = fenetresOuvertes(m_ecran);
+        const QStringList ouvertes = fenetresOuvertesTriees(m_ecran);
         for (QDialog *d : m_ecran->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
             delete d;
         return ouvertes;
@@ -413,7 +375,7 @@ void TestCodeManager::autreModeRienNeSePasse()
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
     QTest::qWait(500);
     QVERIFY(code && code->isVisible());
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "CodeManager" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
     QCOMPARE(getActionEnCours(), mode);
 }
 
@@ -427,8 +389,8 @@ void TestCodeManager::annuler()
     QTRY_VERIFY(code.isNull());
     QTest::qWait(400);
     QVERIFY(m_ecran && m_ecran->isVisible());
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList());
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList());
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
 }
 
 void TestCodeManager::messageRemplaceLInvite()

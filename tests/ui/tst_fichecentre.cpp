@@ -3,6 +3,8 @@
 // VLM_TEST_XVFB: focus and the on-screen keyboard need a real screen.
 
 #include "environnementtest.h"
+#include "claviertest.h"
+#include "fenetrestest.h"
 
 #include "accueilclient.h"
 #include "clavier.h"
@@ -19,14 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-class ClavierEnregistreur : public ClavierVirtuel
-{
-public:
-    void ouvrir() override { appels << QStringLiteral("ouvrir"); }
-    void fermer() override { appels << QStringLiteral("fermer"); }
-    QStringList appels;
-};
 
 struct Champ {
     const char *objet;
@@ -90,19 +84,6 @@ QVariant lireReglage(const QString &cle)
         .value(QStringLiteral("CodeManager/") + cle);
 }
 
-// Visible windows opened directly over parent, by class name.
-QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *enfant : enfants) {
-        if (enfant->isVisible())
-            noms << QString::fromLatin1(enfant->metaObject()->className());
-    }
-    noms.sort();
-    return noms;
-}
-
 } // namespace
 
 class TestFicheCentre : public QObject
@@ -156,9 +137,7 @@ void TestFicheCentre::cleanupTestCase()
 void TestFicheCentre::init()
 {
     m_env = std::make_unique<EnvironnementTest>();
-    m_racine = new QWidget;
-    m_racine->setGeometry(0, 0, 1280, 800);
-    m_racine->show();
+    m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
     m_clavier.appels.clear();
 }
@@ -277,9 +256,9 @@ void TestFicheCentre::enregistrer()
              QFile::Permissions());
 
     // a new home screen replaces the settings screen
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList({ "AccueilClient", "FicheCentre" }));
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList({ "AccueilClient", "FicheCentre" }));
     QTRY_VERIFY_WITH_TIMEOUT(fiche.isNull(), 3000);
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
 }
 
 void TestFicheCentre::regleDuBouton_data()
@@ -332,7 +311,7 @@ void TestFicheCentre::regleDuBouton()
     QTest::mouseClick(enregistrement(), Qt::LeftButton);
     QTest::qWait(400);
     QCOMPARE(lireFichier(cheminReglages()), complet);
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheCentre" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
 
 void TestFicheCentre::boutonPerimeNEcritRien()
@@ -352,7 +331,7 @@ void TestFicheCentre::boutonPerimeNEcritRien()
     QVERIFY(!enregistrement()->isEnabled());
     QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#d5d6d8")));
     QVERIFY(m_fiche && m_fiche->isVisible());
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheCentre" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
 
 void TestFicheCentre::echoDesChamps_data()
@@ -392,7 +371,7 @@ void TestFicheCentre::retourSansEnregistrer()
     QCOMPARE(retour->geometry(), QRect(20, 740, 50, 51));
     QTest::mouseClick(retour, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(fiche.isNull(), 3000);
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
     QCOMPARE(lireFichier(cheminReglages()), avant);
 }
 
@@ -403,11 +382,11 @@ void TestFicheCentre::menuPardessus()
     auto *deplier = m_fiche->findChild<QPushButton *>(QStringLiteral("deplier"));
     QCOMPARE(deplier->geometry(), QRect(10, 10, 61, 41));
     QTest::mouseClick(deplier, Qt::LeftButton);
-    QCOMPARE(fenetresOuvertes(m_fiche), QStringList { "MenuDeroulant" });
+    QCOMPARE(fenetresOuvertesTriees(m_fiche), QStringList { "MenuDeroulant" });
     QVERIFY(m_fiche->findChild<MenuDeroulant *>()->isModal());
     QTest::qWait(400);
     QVERIFY(m_fiche && m_fiche->isVisible());
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheCentre" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
 
 void TestFicheCentre::clavierDesChamps_data()

@@ -1,4 +1,5 @@
 #include "environnementtest.h"
+#include "imagestest.h"
 #include "imagewidget.h"
 #include "sauvegarde.h"
 
@@ -23,14 +24,6 @@ bool ecrireImage(const QString &chemin, const QSize &taille, const char *format 
     QImage image(taille, QImage::Format_RGB32);
     image.fill(couleur);
     return image.save(chemin, format);
-}
-
-QImage rendu(QWidget &w)
-{
-    QImage image(w.size(), QImage::Format_RGB32);
-    image.fill(FOND);
-    w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
 }
 
 QRect etendue(const QImage &image, const QColor &couleur)
@@ -274,7 +267,7 @@ private slots:
         w.openDirectory(QStringLiteral("/nulle/part"));
         QVERIFY(w.fichiers().isEmpty());
         QVERIFY(w.image().isNull());
-        QCOMPARE(etendue(rendu(w), FOND), QRect(QPoint(0, 0), w.size()));
+        QCOMPARE(etendue(rendu(w, FOND), FOND), QRect(QPoint(0, 0), w.size()));
     }
 
     void reduction_data()
@@ -397,7 +390,7 @@ private slots:
         QCOMPARE(w.rotation(), rotation);
         QCOMPARE(w.image().size(), QSize(40, 20));
         if (!photo.isNull() || decalage.x() > 200)
-            QCOMPARE(etendue(rendu(w), ROUGE), photo);
+            QCOMPARE(etendue(rendu(w, FOND), ROUGE), photo);
     }
 
     // Real touches through the toolkit's recognisers: two fingers moving

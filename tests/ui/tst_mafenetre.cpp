@@ -24,14 +24,6 @@ public:
     }
 };
 
-QStringList messages(const EnvironnementTest &env)
-{
-    QStringList m;
-    for (const QString &l : env.lignesJournal())
-        m << l.mid(20); // drop the time stamp
-    return m;
-}
-
 } // namespace
 
 class TestMaFenetre : public QObject
@@ -51,7 +43,7 @@ private slots:
         auto *enfant = new mafenetre(&parent);
         delete seule;
         delete enfant;
-        QCOMPARE(messages(env), (QStringList { "Debug: creation ma fenetre",
+        QCOMPARE(env.messagesJournal(), (QStringList { "Debug: creation ma fenetre",
                                                "Debug: creation ma fenetre",
                                                "Debug: PARENT PARENT =  QWidget",
                                                "Debug: destruction ma fenetre",
@@ -91,7 +83,7 @@ private slots:
         QVERIFY(a->isVisible() && b->isVisible());
         QVERIFY(QTest::qWaitFor([&] { return ancien.isNull(); }, 3000));
         QVERIFY(b->isVisible());
-        QCOMPARE(messages(env), (QStringList { "Debug: creation ma fenetre",
+        QCOMPARE(env.messagesJournal(), (QStringList { "Debug: creation ma fenetre",
                                                "Debug: PARENT PARENT =  Accueil",
                                                "Debug: fin du timer",
                                                "Debug: destruction ma fenetre" }));

@@ -3,6 +3,8 @@
 // VLM_TEST_XVFB: the strip and the question are placed on a real 1280x800 screen.
 
 #include "environnementtest.h"
+#include "claviertest.h"
+#include "fenetrestest.h"
 
 #include "accueilcatalogue.h"
 #include "accueilclient.h"
@@ -25,36 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-class ClavierMuet : public ClavierVirtuel
-{
-public:
-    void ouvrir() override { }
-    void fermer() override { }
-};
-
-myButton *boutonTactile(QWidget *fenetre, const QString &texte)
-{
-    const auto boutons = fenetre->findChildren<myButton *>(QString(), Qt::FindDirectChildrenOnly);
-    for (myButton *bouton : boutons) {
-        if (bouton->text() == texte)
-            return bouton;
-    }
-    return nullptr;
-}
-
-// Visible windows opened directly over parent, by class name.
-QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *enfant : enfants) {
-        if (enfant->isVisible())
-            noms << QString::fromLatin1(enfant->metaObject()->className());
-    }
-    noms.sort();
-    return noms;
-}
 
 const QString PERTE = QStringLiteral("Attention vous risquez de perdre toutes vos données si vous "
                                      "êtes en plein examen, voulez-vous continuer ?");
@@ -113,9 +85,7 @@ void TestMenuDeroulant::init()
     QVERIFY(EnvironnementTest::ouvrirBase());
     setChoixMenu(0);
     setActionEnCours(QString());
-    m_racine = new QWidget;
-    m_racine->setGeometry(0, 0, 1280, 800);
-    m_racine->show();
+    m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
     m_ecran = new AccueilClient(m_racine);
     QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
@@ -158,7 +128,7 @@ void TestMenuDeroulant::placeDuMenu()
     // the screen stays open under the strip
     QTest::qWait(400);
     QVERIFY(m_ecran && m_ecran->isVisible());
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "MenuDeroulant" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "MenuDeroulant" });
 
     // the question sits in the middle of the screen, not over the strip
     PopUpQuitter *question = toucherEntree("menu_accueil");
@@ -204,7 +174,7 @@ void TestMenuDeroulant::replier()
     QTRY_VERIFY(m_menu.isNull());
     QTest::qWait(400);
     QVERIFY(m_ecran && m_ecran->isVisible());
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
     QCOMPARE(getChoixMenu(), 0);
 }
 
@@ -244,7 +214,7 @@ void TestMenuDeroulant::nonGardeLeMenu()
     QTest::qWait(400);
     QVERIFY(m_menu && m_menu->isVisible());
     QVERIFY(m_ecran && m_ecran->isVisible());
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
 
     // one press of the fold button then closes it
     QTest::mouseClick(m_menu->findChild<QPushButton *>(QStringLiteral("menu_reduire")),
@@ -278,11 +248,11 @@ void TestMenuDeroulant::ouiRemplaceLEcran()
     QTRY_VERIFY_WITH_TIMEOUT(ancien.isNull(), 3000);
     QVERIFY(m_menu.isNull());
     QVERIFY(confirmation.isNull());
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecran });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { ecran });
     auto *nouveau = m_racine->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly).last();
     QVERIFY(nouveau->isModal());
     QTest::qWait(400);
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecran });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { ecran });
 }
 
 void TestMenuDeroulant::ouiParametres()
@@ -303,14 +273,14 @@ void TestMenuDeroulant::ouiParametres()
     QVERIFY(QTest::qWaitForWindowExposed(code));
     QTRY_VERIFY_WITH_TIMEOUT(m_menu.isNull() && confirmation.isNull(), 3000);
     QVERIFY(m_ecran && m_ecran->isVisible());
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "CodeManager" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
 
     // the right code leads to the settings screen
     auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
     QTest::keyClicks(champ, QStringLiteral("Cle-9"));
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(code.isNull(), 3000);
-    QCOMPARE(fenetresOuvertes(m_ecran), QStringList { "FicheCentre" });
+    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "FicheCentre" });
 }
 
 // Last: it runs the application's event loop to see it end.
@@ -324,15 +294,11 @@ void TestMenuDeroulant::ouiQuitter()
     QTimer::singleShot(0, confirmation, [confirmation] {
         QTest::mouseClick(boutonTactile(confirmation, QStringLiteral("OUI")), Qt::LeftButton);
     });
-    QTimer secours;
-    secours.setSingleShot(true);
-    connect(&secours, &QTimer::timeout, [] { QCoreApplication::exit(3); });
-    secours.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(executerApplication(5000), 0);
 
     // no window was opened on the way out
     QCOMPARE(QApplication::topLevelWidgets().size(), fenetresAvant);
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "AccueilClient" });
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
 }
 
 QTEST_MAIN(TestMenuDeroulant)

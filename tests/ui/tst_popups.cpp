@@ -3,6 +3,9 @@
 // VLM_TEST_XVFB: positions are checked on a real 1280x800 screen.
 
 #include "environnementtest.h"
+#include "basedonneestest.h"
+#include "fenetrestest.h"
+#include "fichierstest.h"
 
 #include "accueilcatalogue.h"
 #include "accueilclient.h"
@@ -20,53 +23,22 @@
 #include "transition.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMovie>
 #include <QPointer>
 #include <QScreen>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <memory>
 
 namespace {
 
 const QStringList TABLES_CLIENT { "Question", "Historique", "Mesures", "PDFTable", "RecoSoin" };
-
-// Every entry under dossier, hidden ones included, as sorted relative paths.
-QStringList inventaire(const QString &dossier)
-{
-    QStringList entrees;
-    const QDir racine(QDir(dossier).absolutePath());
-    QDirIterator it(racine.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entrees << racine.relativeFilePath(it.next());
-    entrees.sort();
-    return entrees;
-}
-
-void creerFichiers(const QString &racine, const QStringList &fichiers)
-{
-    for (const QString &fichier : fichiers) {
-        const QString chemin = QDir(racine).filePath(fichier);
-        QDir().mkpath(QFileInfo(chemin).absolutePath());
-        ecrireFichier(chemin, fichier.toUtf8());
-    }
-}
 
 const QStringList CONTENU_DOSSIER { ".cache", "apres.bmp", "avant.bmp", "Bilan_1/.index",
                                     "Bilan_1/Diagnostic_capillaire.pdf", "Bilan_1/radar.png",
@@ -82,15 +54,6 @@ QStringList inventaireComplet(const QStringList &fichiers)
     entrees.removeDuplicates();
     entrees.sort();
     return entrees;
-}
-
-bool executer(const QString &sql)
-{
-    QSqlQuery requete;
-    if (requete.exec(sql))
-        return true;
-    qWarning() << sql << requete.lastError();
-    return false;
 }
 
 int ajouterClient(const QString &nom)
@@ -146,16 +109,6 @@ QList<int> lignesClient(int id)
     return lignes;
 }
 
-myButton *boutonTactile(QWidget *fenetre, const QString &texte)
-{
-    const auto boutons = fenetre->findChildren<myButton *>(QString(), Qt::FindDirectChildrenOnly);
-    for (myButton *bouton : boutons) {
-        if (bouton->text() == texte)
-            return bouton;
-    }
-    return nullptr;
-}
-
 bool appuyer(QWidget *fenetre, const QString &texte)
 {
     myButton *bouton = boutonTactile(fenetre, texte);
@@ -164,109 +117,6 @@ bool appuyer(QWidget *fenetre, const QString &texte)
     QTest::mouseClick(bouton, Qt::LeftButton);
     return true;
 }
-
-QString texteMessage(QWidget *fenetre)
-{
-    auto *message = fenetre->findChild<QTextEdit *>(QStringLiteral("message"));
-    return message ? message->toPlainText() : QStringLiteral("<no message>");
-}
-
-// Screens and overlays open directly over parent, by class name.
-QStringList fenetresOuvertes(QWidget *parent)
-{
-    QStringList noms;
-    const auto enfants = parent->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDialog *enfant : enfants) {
-        if (enfant->isVisible())
-            noms << QString::fromLatin1(enfant->metaObject()->className());
-    }
-    return noms;
-}
-
-// Answers the modal message boxes as they come, pressing their OK.
-class BoitesMessages : public QObject
-{
-public:
-    struct Boite {
-        QString titre;
-        QString texte;
-        QMessageBox::Icon icone;
-        int boutons;
-        QWidget *parent;
-    };
-
-    BoitesMessages()
-    {
-        m_minuterie.setInterval(20);
-        QObject::connect(&m_minuterie, &QTimer::timeout, [this] { repondre(); });
-        m_minuterie.start();
-    }
-
-    QList<Boite> vues;
-
-private:
-    void repondre()
-    {
-        auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!boite || !boite->isVisible())
-            return;
-        vues << Boite { boite->windowTitle(), boite->text(), boite->icon(),
-                        int(boite->buttons().size()), boite->parentWidget() };
-        if (QAbstractButton *ok = boite->button(QMessageBox::Ok))
-            ok->click();
-        else
-            boite->reject();
-    }
-
-    QTimer m_minuterie;
-};
-
-// Makes one file impossible to delete for the length of a test: the immutable
-// flag (works for root), or else a read-only parent folder.
-class EntreeBloquee
-{
-public:
-    explicit EntreeBloquee(const QString &chemin)
-        : m_chemin(chemin)
-        , m_parent(QFileInfo(chemin).absolutePath())
-    {
-        if (marquerImmuable(true))
-            m_mode = Immuable;
-        else if (geteuid() != 0
-                 && QFile::setPermissions(m_parent, QFile::ReadOwner | QFile::ExeOwner))
-            m_mode = ParentEnLecture;
-    }
-    ~EntreeBloquee()
-    {
-        if (m_mode == Immuable)
-            marquerImmuable(false);
-        else if (m_mode == ParentEnLecture)
-            QFile::setPermissions(m_parent,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool actif() const { return m_mode != Aucun; }
-
-private:
-    bool marquerImmuable(bool immuable)
-    {
-        const int fd = ::open(QFile::encodeName(m_chemin).constData(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0)
-            return false;
-        int drapeaux = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &drapeaux) == 0;
-        if (ok) {
-            drapeaux = immuable ? (drapeaux | FS_IMMUTABLE_FL) : (drapeaux & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &drapeaux) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-
-    enum Mode { Aucun, Immuable, ParentEnLecture };
-    QString m_chemin;
-    QString m_parent;
-    Mode m_mode = Aucun;
-};
 
 const QString REFUS = QStringLiteral("Aucun client valide n'est sélectionné : rien n'a été supprimé.");
 const QString DOSSIER_RESTE =
@@ -352,13 +202,11 @@ void TestPopups::init()
     QVERIFY(m_client > 0 && m_autre > 0);
     QVERIFY(ajouterHistorique(m_client));
     QVERIFY(ajouterHistorique(m_autre));
-    creerFichiers(QStringLiteral("DossierClient/%1").arg(m_client), CONTENU_DOSSIER);
-    creerFichiers(QStringLiteral("DossierClient/%1").arg(m_autre), CONTENU_DOSSIER);
+    creerArborescence(QStringLiteral("DossierClient/%1").arg(m_client), CONTENU_DOSSIER);
+    creerArborescence(QStringLiteral("DossierClient/%1").arg(m_autre), CONTENU_DOSSIER);
     setIdClient(QString::number(m_client));
 
-    m_racine = new QWidget;
-    m_racine->setGeometry(0, 0, 1280, 800);
-    m_racine->show();
+    m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
 }
 
@@ -366,9 +214,7 @@ void TestPopups::cleanup()
 {
     delete m_racine;
     m_racine = nullptr;
-    const auto restes = QApplication::topLevelWidgets();
-    for (QWidget *w : restes)
-        delete w;
+    supprimerFenetresRestantes();
     QTest::qWait(1);
     setActionEnCours(QString());
     setChoixMenu(0);
@@ -1019,11 +865,7 @@ void TestPopups::quitterApplication()
     const int fenetresAvant = QApplication::topLevelWidgets().size();
 
     QTimer::singleShot(0, question, [question] { appuyer(question, QStringLiteral("OUI")); });
-    QTimer secours;
-    secours.setSingleShot(true);
-    connect(&secours, &QTimer::timeout, [] { QCoreApplication::exit(3); });
-    secours.start(5000);
-    const int code = QApplication::exec();
+    const int code = executerApplication(5000);
 
     QCOMPARE(code, 0);
     QCOMPARE(fin.count(), 1);

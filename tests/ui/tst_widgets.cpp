@@ -1,4 +1,4 @@
-#include "clavier.h"
+#include "claviertest.h"
 #include "customlineedit.h"
 #include "customtextedit.h"
 #include "environnementtest.h"
@@ -14,15 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// Records the keyboard calls in order.
-class ClavierEnregistreur : public ClavierVirtuel
-{
-public:
-    void ouvrir() override { appels << QStringLiteral("ouvrir"); }
-    void fermer() override { appels << QStringLiteral("fermer"); }
-    QStringList appels;
-};
 
 // Mouse events reach a scroll area through its viewport.
 void deplacer(QAbstractScrollArea *zone, const QPointF &point)
