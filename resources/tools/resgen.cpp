@@ -68,7 +68,7 @@ bool porteSaLegende(const QString &kind, int w)
     static const QStringList toujours = { "logo", "product", "product (grey)", "placeholder",
                                           "caption", "section header", "banner", "badge",
                                           "report artwork", "reference" };
-    static const QStringList petitsBoutons = { "button", "icon", "step indicator", "indicator" };
+    static const QStringList petitsBoutons = { "button", "icon", "step indicator" };
     return toujours.contains(kind) || (petitsBoutons.contains(kind) && w <= 110);
 }
 
@@ -105,9 +105,22 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
             p.drawLine(25, 765, 40, 778);
         }
     }
-    if (kind == "background")
+    if (kind == "background") {
         dessinerZones(p, zones);
-    else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {
+    } else if (kind == "indicator") {
+        // a ring, filled when ticked
+        img.fill(Qt::transparent);
+        const bool coche = !path.contains("uncheck");
+        const QRectF cercle = QRectF(0, 0, w, h).adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15);
+        p.setPen(QPen(QColor(31, 100, 177), qMax(2.0, w / 14.0)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(cercle);
+        if (coche) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(31, 100, 177));
+            p.drawEllipse(cercle.adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15));
+        }
+    } else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {
         p.setPen(QPen(encre, 1));
         p.drawRect(0, 0, w - 1, h - 1);
         dessinerTexte(p, QRect(2, 2, w - 4, h - 4), legende(path), encre);
