@@ -62,6 +62,15 @@ public:
 
     bool enMarche() const { return m_processus.state() == QProcess::Running; }
 
+    // What the program printed and whether it still runs, for failure messages.
+    QString etat()
+    {
+        return QStringLiteral("state %1, exit %2, output: %3, log: %4")
+            .arg(int(m_processus.state()))
+            .arg(m_processus.exitCode())
+            .arg(QString::fromLocal8Bit(m_processus.readAll()), journal());
+    }
+
     void tuer()
     {
         ::kill(pid_t(m_processus.processId()), SIGKILL);
@@ -105,7 +114,7 @@ private slots:
         QElapsedTimer chrono;
         chrono.start();
         p.demarrer();
-        QVERIFY(p.attendreLigne(ACCUEIL_OUVERT));
+        QVERIFY2(p.attendreLigne(ACCUEIL_OUVERT), qPrintable(p.etat()));
         // the splash stays alone for about three seconds
         QVERIFY2(chrono.elapsed() >= 2000, qPrintable(p.journal()));
         QVERIFY(p.enMarche());
