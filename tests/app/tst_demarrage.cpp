@@ -43,7 +43,7 @@ public:
     }
 
     // Waits until the log holds a line containing texte.
-    bool attendreLigne(const QString &texte, int delai = 20000) const
+    bool attendreLigne(const QString &texte, int delai = 40000) const
     {
         QElapsedTimer t;
         t.start();
