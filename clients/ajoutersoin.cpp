@@ -1,6 +1,7 @@
 #include "ajoutersoin.h"
 #include "ui_ajoutersoin.h"
 
+#include "cadrepopup.h"
 #include "mybutton.h"
 #include "seancessoin.h"
 #include "session.h"
@@ -41,10 +42,7 @@ AjouterSoin::AjouterSoin(QWidget *parent)
     boutonEnregistrer->setEnabled(false);
     connect(boutonEnregistrer, &QPushButton::released, this, &AjouterSoin::Enregistrer);
 
-    // only the overlay itself: a message box over it keeps its own background
-    setStyleSheet(QStringLiteral("QDialog#AjouterSoin {background-color: transparent};"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->fond->setStyleSheet(QStringLiteral("QLabel {background-color: rgba(0, 0, 0, 100)};"));
+    appliquerVoile(this, ui->fond);
 
     for (QRadioButton *choix : { ui->stimulant, ui->apaisant, ui->court, ui->long_2,
                                  ui->forfait1, ui->forfait2, ui->forfait3 })

@@ -1,5 +1,6 @@
 #include "photobilan.h"
 
+#include "cadrepopup.h"
 #include "session.h"
 
 #include <QLabel>
@@ -63,9 +64,7 @@ PhotoBilan::PhotoBilan(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet(QStringLiteral("QDialog {background-color: transparent};"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->fond->setStyleSheet(QStringLiteral("QLabel {background-color: rgba(0, 0, 0, 100)};"));
+    appliquerVoile(this, ui->fond);
 
     AfficherBilan1();
     AfficherBilan2();

@@ -26,3 +26,13 @@ void centrerSurParent(QWidget *fenetre)
     fenetre->move(zone.x() + zone.width() / 2 - fenetre->width() / 2,
                   zone.y() + zone.height() / 2 - fenetre->height() / 2);
 }
+
+void appliquerVoile(QWidget *fenetre, QWidget *fond)
+{
+    const QString selecteur = fenetre->objectName().isEmpty()
+        ? QStringLiteral("QDialog")
+        : QStringLiteral("QDialog#") + fenetre->objectName();
+    fenetre->setStyleSheet(selecteur + QStringLiteral(" {background-color: transparent};"));
+    fenetre->setAttribute(Qt::WA_TranslucentBackground);
+    fond->setStyleSheet(QStringLiteral("QLabel {background-color: rgba(0, 0, 0, 100)};"));
+}

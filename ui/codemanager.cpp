@@ -1,5 +1,6 @@
 #include "codemanager.h"
 
+#include "cadrepopup.h"
 #include "customlineedit.h"
 #include "fichecentre.h"
 #include "mybutton.h"
@@ -81,9 +82,7 @@ CodeManager::CodeManager(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet(QStringLiteral("QDialog {background-color: transparent};"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->fond->setStyleSheet(QStringLiteral("QLabel {background-color: rgba(0, 0, 0, 100)};"));
+    appliquerVoile(this, ui->fond);
 
     if (QScreen *ecran = QGuiApplication::primaryScreen()) {
         const QSize taille = ecran->geometry().size();
