@@ -50,6 +50,8 @@ public:
         while (t.elapsed() < delai) {
             if (journal().contains(texte))
                 return true;
+            if (m_processus.state() == QProcess::NotRunning)
+                return journal().contains(texte);
             QTest::qWait(50);
         }
         return false;
@@ -65,9 +67,10 @@ public:
     // What the program printed and whether it still runs, for failure messages.
     QString etat()
     {
-        return QStringLiteral("state %1, exit %2, output: %3, log: %4")
+        return QStringLiteral("state %1, exit %2 (%3), output: %4, log: %5")
             .arg(int(m_processus.state()))
             .arg(m_processus.exitCode())
+            .arg(m_processus.exitStatus() == QProcess::CrashExit ? "crashed" : "normal")
             .arg(QString::fromLocal8Bit(m_processus.readAll()), journal());
     }
 
