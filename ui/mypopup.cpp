@@ -208,14 +208,8 @@ QWidget *MyPopUp::parentSuivant() const
 
 void MyPopUp::remplacerEcran(mafenetre *suivant)
 {
-    suivant->setModal(true);
-    connect(suivant, &mafenetre::OkToclose, this, &QWidget::close, connexionRelais);
-    suivant->show();
     // the covered screen takes the pop-up with it
-    if (QWidget *ecran = parentWidget())
-        ecran->close();
-    else
-        close();
+    remplacerEcranCouvert(this, parentWidget(), suivant);
 }
 
 void MyPopUp::avertir(QWidget *parent, const QString &texte)

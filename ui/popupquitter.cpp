@@ -92,15 +92,8 @@ void PopUpQuitter::onOuiClicked()
 
 void PopUpQuitter::remplacerEcran(mafenetre *suivant)
 {
-    suivant->setModal(true);
-    connect(suivant, &mafenetre::OkToclose, this, &QWidget::close, connexionRelais);
-    emit clicOui();
-    suivant->show();
     // the screen takes the menu and this pop-up with it
-    if (QWidget *ecran = ecranCouvert())
-        ecran->close();
-    else
-        close();
+    remplacerEcranCouvert(this, ecranCouvert(), suivant, [this] { emit clicOui(); });
 }
 
 void PopUpQuitter::onNonClicked()

@@ -29,3 +29,17 @@ void finirAttente(mafenetre *suivant, ProgressWidget *attente, QWidget *courant,
     if (courant)
         QObject::connect(suivant, &mafenetre::OkToclose, courant, &QWidget::close, connexionRelais);
 }
+
+void remplacerEcranCouvert(QWidget *popUp, QWidget *ecranCouvert, mafenetre *suivant,
+                           const std::function<void()> &avantAffichage)
+{
+    suivant->setModal(true);
+    QObject::connect(suivant, &mafenetre::OkToclose, popUp, &QWidget::close, connexionRelais);
+    if (avantAffichage)
+        avantAffichage();
+    suivant->show();
+    if (ecranCouvert)
+        ecranCouvert->close();
+    else
+        popUp->close();
+}

@@ -5,6 +5,8 @@
 
 #include "mafenetre.h"
 
+#include <functional>
+
 class ProgressWidget;
 
 // Queued and unique: the previous screen closes from the event loop, once.
@@ -14,6 +16,14 @@ constexpr Qt::ConnectionType connexionRelais =
 // Makes suivant modal, lets it close courant 300 ms after it is shown, and
 // shows it. suivant must have been built with courant's parent widget.
 void passerLaMain(QWidget *courant, mafenetre *suivant);
+
+// Replaces the screen covered by a pop-up: suivant, built with the covered
+// screen's parent, is made modal and closes the pop-up 300 ms after it shows;
+// avantAffichage runs just before it is shown; then the covered screen closes
+// at once, taking the pop-up with it (the pop-up itself closes when nothing
+// is covered).
+void remplacerEcranCouvert(QWidget *popUp, QWidget *ecranCouvert, mafenetre *suivant,
+                           const std::function<void()> &avantAffichage = {});
 
 // Builds the next full screen with courant's parent and hands over to it.
 template <class Ecran>
