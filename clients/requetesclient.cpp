@@ -2,6 +2,7 @@
 
 #include "session.h"
 
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -35,14 +36,23 @@ QString echapperMotifLike(const QString &texte)
 
 bool idClientValide(const QString &id)
 {
+    // written as the database writes it, so that the folder name is the
+    // client's own ("01" or " 1" would name another folder)
     bool nombre = false;
     const qlonglong valeur = id.toLongLong(&nombre);
-    if (!nombre || valeur <= 0 || id.trimmed() != id || id.startsWith(QLatin1Char('+')))
+    if (!nombre || valeur <= 0 || QString::number(valeur) != id)
         return false;
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = ?"));
+    if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = ?"))) {
+        qWarning() << "client lookup error:" << q.lastError();
+        return false;
+    }
     q.addBindValue(valeur);
-    return q.exec() && q.next() && q.value(0).toInt() == 1;
+    if (!q.exec() || !q.next()) {
+        qWarning() << "client lookup error:" << q.lastError();
+        return false;
+    }
+    return q.value(0).toInt() == 1;
 }
 
 bool clientPorteLeNom(const QString &id, const QString &nom, const QString &prenom)

@@ -10,7 +10,8 @@
 // themselves.
 QString echapperMotifLike(const QString &texte);
 
-// True when id is a whole positive number naming an existing Client row.
+// True when id is a whole positive number, written without sign, blank or
+// leading zero, that names an existing Client row.
 bool idClientValide(const QString &id);
 
 // True when the Client row id exists and has this surname and first name.

@@ -2,11 +2,13 @@
 #include "ui_mypopup.h"
 
 #include "cadrepopup.h"
+#include "dossierclient.h"
 #include "ficheclient.h"
 #include "fichiers.h"
 #include "liste.h"
 #include "mybutton.h"
 #include "popup.h"
+#include "requetesclient.h"
 #include "session.h"
 #include "transition.h"
 
@@ -20,8 +22,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-const QString DOSSIER_CLIENTS = QStringLiteral("./DossierClient/");
 
 // Deletes the client's rows of table; the id is bound, never spliced.
 // Failures are shown by the caller, not logged.
@@ -40,31 +40,10 @@ bool supprimerLignes(const char *table, const char *colonne, const QString &id,
     return ok;
 }
 
-// A whole positive number written as the database writes it (so that the
-// folder name is the client's own) and naming a row of Client.
-bool clientExiste(const QString &id)
-{
-    bool ok = false;
-    const qlonglong valeur = id.toLongLong(&ok);
-    if (!ok || valeur <= 0 || QString::number(valeur) != id)
-        return false;
-    QSqlQuery requete;
-    bool lu = requete.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = :id"));
-    if (lu) {
-        requete.bindValue(QStringLiteral(":id"), id);
-        lu = requete.exec() && requete.next();
-    }
-    if (!lu) {
-        qWarning() << "client lookup error:" << requete.lastError();
-        return false;
-    }
-    return requete.value(0).toLongLong() > 0;
-}
-
 // Removes the client folder; false when it is still there afterwards.
 bool supprimerDossierClient(const QString &id)
 {
-    const QDir dossier(DOSSIER_CLIENTS + id);
+    const QDir dossier(dossierClient(id));
     supprimerDossier(dossier);
     return !dossier.exists();
 }
@@ -121,7 +100,7 @@ void MyPopUp::on_btn_oui_clicked()
 
     // an empty or unknown id would name the wrong folder, or all of them
     const QString id = getIdClient();
-    if (!clientExiste(id)) {
+    if (!idClientValide(id)) {
         qWarning() << "deletion refused, client id:" << id;
         avertir(this, tr("Aucun client valide n'est sélectionné : rien n'a été supprimé."));
         return;
@@ -195,9 +174,8 @@ void MyPopUp::reinitialiserHistorique(const QString &id)
 
 void MyPopUp::supprimerAvantApres(const QString &id)
 {
-    const QString dossier = DOSSIER_CLIENTS + id;
-    QFile::remove(dossier + QStringLiteral("/avant.bmp"));
-    QFile::remove(dossier + QStringLiteral("/apres.bmp"));
+    QFile::remove(photoAvant(id));
+    QFile::remove(photoApres(id));
     remplacerEcran(new FicheClient(parentSuivant()));
 }
 
