@@ -59,7 +59,8 @@ LectureRegles loadRecommendationRules(const QString &chemin)
     for (Ecrire ecrire : ECRIRE_DRAPEAU)
         ecrire(0);
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    // line ends are left to the text stream, which also reads UTF-16
+    if (!fichier.open(QIODevice::ReadOnly)) {
         qWarning() << "loadRecommendationRules error:" << chemin << fichier.errorString();
         return LectureRegles::Illisible;
     }

@@ -13,6 +13,28 @@
 #include <QFile>
 #include <QImage>
 
+// Every message logged while it lives.
+class MessagesCaptures
+{
+public:
+    MessagesCaptures()
+    {
+        liste().clear();
+        m_avant = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &m) { liste() << m; });
+    }
+    ~MessagesCaptures() { qInstallMessageHandler(m_avant); }
+    QStringList lignes() const { return liste(); }
+
+private:
+    static QStringList &liste()
+    {
+        static QStringList l;
+        return l;
+    }
+    QtMessageHandler m_avant;
+};
+
 // One consultation as the measurement screens leave it in the session state.
 struct Consultation5
 {

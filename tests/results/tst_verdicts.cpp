@@ -173,14 +173,10 @@ void TestVerdicts::surlignage()
 
 void TestVerdicts::surlignageJournalise()
 {
-    static QStringList lignes;
-    lignes.clear();
-    const QtMessageHandler avant = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &m) { lignes << m; });
+    MessagesCaptures messages;
     const int notes[NbMesures] = { 3, 1, 2, 0, 2 };
     mesuresSurlignees(notes);
-    qInstallMessageHandler(avant);
-    QCOMPARE(lignes, QStringList({ "les valeur de tab en ordre croissant vaut : ", "0", "1", "2", "2", "3" }));
+    QCOMPARE(messages.lignes(), QStringList({ "les valeur de tab en ordre croissant vaut : ", "0", "1", "2", "2", "3" }));
 }
 
 QTEST_MAIN(TestVerdicts)
