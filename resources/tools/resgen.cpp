@@ -129,6 +129,24 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
         p.setPen(QPen(QColor(35, 101, 172), qMax(2, w / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const qreal a = gauche ? w * 0.62 : w * 0.38, b = gauche ? w * 0.36 : w * 0.64;
         p.drawPolyline(QPolygonF({ QPointF(a, h * 0.25), QPointF(b, h * 0.5), QPointF(a, h * 0.75) }));
+    } else if (kind.startsWith(QLatin1String("symbol"))) {
+        // a white tile with the action's symbol in blue
+        p.fillRect(QRect(0, 0, w, h), QColor(255, 255, 255));
+        p.setPen(QPen(QColor(31, 100, 177), qMax(2, w / 22), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QRectF r(w * 0.2, h * 0.3, w * 0.6, h * 0.4);
+        if (kind.endsWith(QLatin1String("email"))) {
+            p.drawRect(r);
+            p.drawPolyline(QPolygonF({ r.topLeft(), QPointF(r.center().x(), r.center().y() + h * 0.05), r.topRight() }));
+        } else if (kind.endsWith(QLatin1String("print"))) {
+            p.drawRect(QRectF(w * 0.32, h * 0.18, w * 0.36, h * 0.2)); // paper in
+            p.drawRect(QRectF(w * 0.18, h * 0.38, w * 0.64, h * 0.28)); // body
+            p.drawRect(QRectF(w * 0.32, h * 0.56, w * 0.36, h * 0.26)); // paper out
+        } else {
+            p.drawEllipse(r);
+            p.setBrush(QColor(31, 100, 177));
+            p.drawEllipse(r.center(), h * 0.09, h * 0.09);
+        }
     } else if (kind == "indicator") {
         // a ring, filled when ticked
         img.fill(Qt::transparent);
