@@ -47,12 +47,21 @@ QString legende(const QString &path)
     return stem.replace('_', ' ').toUpper();
 }
 
-void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const QColor &couleur)
+// The text as large as fits: on one line, or over several when enLignes.
+void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const QColor &couleur,
+                   bool enLignes = false)
 {
     QFont f("Nimbus Sans");
     int taille = qMax(6, qMin(zone.height() / 3, 48));
     f.setPixelSize(taille);
-    while (taille > 6 && QFontMetrics(f).horizontalAdvance(texte) > zone.width() - 4) {
+    auto deborde = [&] {
+        const QFontMetrics m(f);
+        if (!enLignes)
+            return m.horizontalAdvance(texte) > zone.width() - 4;
+        const QRect r = m.boundingRect(zone.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, texte);
+        return r.width() > zone.width() - 4 || r.height() > zone.height() - 4;
+    };
+    while (taille > 6 && deborde()) {
         --taille;
         f.setPixelSize(taille);
     }
@@ -101,7 +110,7 @@ void dessinerMotifs(QPainter &p, const QString &motifs, bool texte)
             continue;
         const QRect r(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
         if (texte)
-            dessinerTexte(p, r, v.mid(5).join(','), QColor(v[4]));
+            dessinerTexte(p, r, v.mid(5).join(','), QColor(v[4]), true);
         else
             p.fillRect(r, QColor(v[4]));
     }

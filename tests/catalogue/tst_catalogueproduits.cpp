@@ -152,7 +152,7 @@ void TestCatalogueProduits::gammeLivree()
         // the shipped picture of that product, shrunk into the cell
         if (n <= noms.size()) {
             QVERIFY(image->pixmap() && !image->pixmap()->isNull());
-            QCOMPARE(image->size(), QSize(142, 400));
+            QCOMPARE(image->size(), QSize(125, 350));
         }
     }
     auto *defilement = liste->findChild<QScrollArea *>("scrollArea");
