@@ -19,6 +19,7 @@
 #include "labelclick.h"
 #include "menuderoulant.h"
 #include "popupquitter.h"
+#include "parcourstest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,13 +50,6 @@ const Ligne LIGNES[] = {
 };
 
 } // namespace
-
-// Fails the test with what went wrong in a helper.
-#define EXIGER(expression)                                                                      \
-    do {                                                                                       \
-        if (!(expression))                                                                     \
-            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(QStringLiteral(#expression), m_echec))); \
-    } while (false)
 
 class TestParcoursCatalogue : public QObject
 {
@@ -111,12 +105,7 @@ void TestParcoursCatalogue::cleanup()
 {
     delete m_accueil;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (QTranslator *t = getTraducteur()) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-        setTraducteur(nullptr);
-    }
-    setLangue(0);
+    retirerTraducteurDrapeau();
     m_env.reset();
 }
 
@@ -210,12 +199,7 @@ bool TestParcoursCatalogue::glisser(QWidget *ecran, int y, int de, int a)
 
 void TestParcoursCatalogue::capturer(const QString &nom)
 {
-    ++m_etape;
-    if (m_dossierCaptures.isEmpty())
-        return;
-    QTest::qWait(80);
-    const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
-    ecran.save(QDir(m_dossierCaptures).filePath(QStringLiteral("%1-%2.png").arg(m_etape, 3, 10, QLatin1Char('0')).arg(nom)));
+    capturerEcran(m_dossierCaptures, ++m_etape, nom);
 }
 
 void TestParcoursCatalogue::verifierFiche(FicheProduit *fiche, const ProduitCatalogue &attendu, const QString &etape)
