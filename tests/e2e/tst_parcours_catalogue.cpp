@@ -225,15 +225,26 @@ void TestParcoursCatalogue::verifierFiche(FicheProduit *fiche, const ProduitCata
                                 .arg(texte->size().height()).arg(boite->height())));
     }
     capturer(etape);
-    // the description opens upward over its header, then closes
-    auto *descriptif = fiche->findChild<QCheckBox *>("descriptif");
-    EXIGER(toucher(descriptif));
-    QVERIFY(descriptif->isChecked());
-    QVERIFY(fiche->findChild<QTextEdit *>("text_descriptif")->isVisible());
-    QCOMPARE(fiche->findChild<QTextEdit *>("text_descriptif")->toPlainText(), attendu.Descriptif);
-    capturer(etape + "-descriptif");
-    EXIGER(toucher(descriptif));
-    QVERIFY(!fiche->findChild<QTextEdit *>("text_descriptif")->isVisible());
+    // each section opens upward over its header, showing its whole text;
+    // the last one touched again closes them all
+    const QPair<const char *, QString> sections[] = { { "propriete", attendu.Propriete },
+                                                      { "descriptif", attendu.Descriptif },
+                                                      { "utilisation", attendu.Utilisation } };
+    for (const auto &section : sections) {
+        auto *entete = fiche->findChild<QCheckBox *>(section.first);
+        auto *texte = fiche->findChild<QTextEdit *>(QStringLiteral("text_") + section.first);
+        EXIGER(toucher(entete));
+        QVERIFY(entete->isChecked());
+        QVERIFY(texte->isVisible());
+        QTextDocument attenduTexte;
+        attenduTexte.setHtml(section.second);
+        QCOMPARE(texte->toPlainText(), attenduTexte.toPlainText());
+        QVERIFY2(texte->document()->size().height() - texte->document()->documentMargin() <= texte->height(),
+                 qPrintable(etape + ' ' + section.first));
+        capturer(etape + '-' + section.first);
+    }
+    EXIGER(toucherNomme(fiche, "utilisation"));
+    QCOMPARE(fiche->findChild<QWidget *>("verticalWidget_2")->geometry(), QRect(359, 502, 541, 181));
 }
 
 void TestParcoursCatalogue::catalogue_data()
