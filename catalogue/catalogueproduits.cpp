@@ -20,7 +20,7 @@ CatalogueProduits::CatalogueProduits(QWidget *parent)
     showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
-    qDebug() << "langue du système = " << langue;
+    qDebug().nospace() << "langue du système = " << langue;
 
     const int gamme = getGammeCatalogue();
     if (gamme != 1)

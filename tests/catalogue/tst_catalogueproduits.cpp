@@ -135,8 +135,10 @@ void TestCatalogueProduits::gammeLivree()
 
     QVERIFY(installerCatalogueLivre());
     Langue langue(anglais);
+    Journal journal;
     CatalogueProduits *liste = ouvrir(gamme);
     QVERIFY(QTest::qWaitForWindowExposed(liste));
+    QVERIFY(journal.contient(anglais ? "langue du système = 1" : "langue du système = 0"));
 
     QCOMPARE(liste->findChild<QLabel *>("gamme")->text(), cle);
     QCOMPARE(liste->findChild<QLabel *>("cible")->text(), cible);
