@@ -1,4 +1,4 @@
-#include "analyse.h"
+#include "results/analyse.h"
 #include "ui_analyse.h"
 
 #include "cheminsresultats.h"

@@ -1,7 +1,7 @@
 #include "recoproduit.h"
 #include "ui_recoproduit.h"
 
-#include "analyse.h"
+#include "results/analyse.h"
 #include "avis.h"
 #include "cheminsresultats.h"
 #include "etapesproduits.h"

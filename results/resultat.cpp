@@ -1,7 +1,7 @@
 #include "resultat.h"
 #include "ui_resultat.h"
 
-#include "analyse.h"
+#include "results/analyse.h"
 #include "cheminsresultats.h"
 #include "consultation.h"
 #include "instantane.h"

@@ -8,7 +8,7 @@
 #include "../results/aideresultats.h"
 #include "fenetrestest.h"
 
-#include "analyse.h"
+#include "results/analyse.h"
 #include "circleprogressbar.h"
 #include "consultation.h"
 #include "fichiers.h"

@@ -3,7 +3,7 @@
 
 #include "aideresultats.h"
 
-#include "analyse.h"
+#include "results/analyse.h"
 #include "araignee.h"
 #include "fichiers.h"
 #include "menuderoulant.h"

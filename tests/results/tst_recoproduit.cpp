@@ -4,7 +4,7 @@
 
 #include "aideresultats.h"
 
-#include "analyse.h"
+#include "results/analyse.h"
 #include "etapesproduits.h"
 #include "fichiers.h"
 #include "menuderoulant.h"

@@ -5,7 +5,7 @@
 #include "aideresultats.h"
 #include "fenetrestest.h"
 
-#include "analyse.h"
+#include "results/analyse.h"
 #include "circleprogressbar.h"
 #include "consultation.h"
 #include "fichiers.h"
