@@ -213,7 +213,8 @@ void Camera::montrerImage(const QImage &image)
         m_apercu->afficherImage(image);
 }
 
-ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs)
+ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs,
+                               const std::function<void()> &avantEcriture)
 {
     if (QFile::exists(chemin) && !QFile::remove(chemin))
         return ResultatCapture::AncienFichierBloque;
@@ -226,6 +227,8 @@ ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attent
         return ResultatCapture::DeclenchementEchoue;
     if (!camera.copierCliche())
         return ResultatCapture::ClicheAbsent;
+    if (avantEcriture)
+        avantEcriture();
     if (!camera.enregistrerBmp(chemin))
         return ResultatCapture::EnregistrementEchoue;
     return ResultatCapture::Reussie;

@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ApercuCamera;
 class QWidget;
 
@@ -136,7 +138,10 @@ enum class ResultatCapture {
     ClicheAbsent,        // no still held once the wait is over
     EnregistrementEchoue
 };
-ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs);
+// avantEcriture, when given, is called once the still is taken over, right
+// before the file is written.
+ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs,
+                               const std::function<void()> &avantEcriture = {});
 
 // Longest device name a V4L2 driver reports (its card field holds 32 bytes
 // with the terminating zero).
