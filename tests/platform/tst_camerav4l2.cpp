@@ -629,15 +629,9 @@ private slots:
     void laDerniereTrameAtteintLEcran()
     {
         auto faux = std::make_shared<FauxV4l2>();
-        FauxV4l2::Noeud noeud;
-        noeud.carte = "Lenovo EasyCamera";
-        noeud.formats = { V4L2_PIX_FMT_YUYV };
-        std::unique_ptr<CameraV4l2> camera = cameraFausse(faux, { { "video0", noeud } });
-        QVERIFY(camera->demarrer());
         QWidget fenetre;
-        OptionsCamera options;
-        options.fenetre = &fenetre;
-        QVERIFY(camera->ouvrir(0, options));
+        std::unique_ptr<CameraV4l2> camera = cameraOuverte(faux, V4L2_PIX_FMT_YUYV, &fenetre);
+        QVERIFY(camera->estOuverte());
 
         const int niveaux[] = { 40, 80, 120, 160, 200 };
         for (int niveau : niveaux)
@@ -675,15 +669,9 @@ private slots:
         QFETCH(bool, drapeauErreur);
 
         auto faux = std::make_shared<FauxV4l2>();
-        FauxV4l2::Noeud noeud;
-        noeud.carte = "Lenovo EasyCamera";
-        noeud.formats = { format };
-        std::unique_ptr<CameraV4l2> camera = cameraFausse(faux, { { "video0", noeud } });
-        QVERIFY(camera->demarrer());
         QWidget fenetre;
-        OptionsCamera options;
-        options.fenetre = &fenetre;
-        QVERIFY(camera->ouvrir(0, options));
+        std::unique_ptr<CameraV4l2> camera = cameraOuverte(faux, format, &fenetre);
+        QVERIFY(camera->estOuverte());
         qInstallMessageHandler(messageHandler);
 
         QSignalSpy affichee(camera.get(), &CameraV4l2::imageAffichee);
@@ -774,10 +762,7 @@ private slots:
 
     void boutonDeLaCamera()
     {
-        FauxSysfs sys(m_env->chemin(QStringLiteral("sys")));
-        const QString usb = sys.usb(QStringLiteral("1-2"));
-        sys.video(usb, QStringLiteral("video0"));
-        sys.entree(usb, QStringLiteral("1-2:1.0"), QStringLiteral("input7"), QStringLiteral("event4"), { KEY_CAMERA });
+        const QString racineSys = sysfsDUneCamera(true);
         // the event node is a FIFO that the test writes into
         QVERIFY(QDir().mkpath(m_env->chemin(QStringLiteral("dev/input"))));
         const QByteArray fifo = QFile::encodeName(m_env->chemin(QStringLiteral("dev/input/event4")));
@@ -785,16 +770,12 @@ private slots:
         const int ecriture = ::open(fifo.constData(), O_RDWR | O_CLOEXEC);
         QVERIFY(ecriture >= 0);
 
-        auto faux = std::make_shared<FauxV4l2>();
-        FauxV4l2::Noeud noeud;
-        noeud.carte = "Lenovo EasyCamera";
-        noeud.formats = { V4L2_PIX_FMT_YUYV };
-        std::unique_ptr<CameraV4l2> camera = cameraFausse(faux, { { "video0", noeud } }, sys.racine());
         FiltreCliche filtre;
         filtre.installer();
         QSignalSpy bouton(&filtre, &FiltreCliche::boutonClicked);
-        QVERIFY(camera->demarrer());
-        QVERIFY(camera->ouvrir(0, OptionsCamera()));
+        auto faux = std::make_shared<FauxV4l2>();
+        std::unique_ptr<CameraV4l2> camera = cameraOuverte(faux, V4L2_PIX_FMT_YUYV, nullptr, racineSys);
+        QVERIFY(camera->estOuverte());
         QCOMPARE(camera->cheminBouton(), QString::fromLocal8Bit(fifo));
 
         QSignalSpy affichee(camera.get(), &CameraV4l2::imageAffichee);
@@ -828,24 +809,16 @@ private slots:
         QFETCH(bool, noeudPresent);
         QFETCH(QString, ligne);
 
-        FauxSysfs sys(m_env->chemin(QStringLiteral("sys")));
-        const QString usb = sys.usb(QStringLiteral("1-2"));
-        sys.video(usb, QStringLiteral("video0"));
-        if (noeudPresent)
-            sys.entree(usb, QStringLiteral("1-2:1.0"), QStringLiteral("input7"), QStringLiteral("event4"), { KEY_CAMERA });
-        // the event node itself is missing from the device folder
-
-        auto faux = std::make_shared<FauxV4l2>();
-        FauxV4l2::Noeud noeud;
-        noeud.carte = "Lenovo EasyCamera";
-        noeud.formats = { V4L2_PIX_FMT_YUYV };
-        std::unique_ptr<CameraV4l2> camera = cameraFausse(faux, { { "video0", noeud } }, sys.racine());
+        // with the button in sysfs, its event node is missing from the device folder
+        const QString racineSys = sysfsDUneCamera(noeudPresent);
         qInstallMessageHandler(messageHandler);
-        QVERIFY(camera->demarrer());
+        auto faux = std::make_shared<FauxV4l2>();
+        std::unique_ptr<CameraV4l2> camera = cameraOuverte(faux, V4L2_PIX_FMT_YUYV, nullptr, racineSys);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY2(camera->ouvrir(0, OptionsCamera()), qPrintable(camera->erreur()));
+            QVERIFY2(camera->estOuverte(), qPrintable(camera->erreur()));
             QVERIFY(camera->cheminBouton().isEmpty());
             camera->fermer();
+            camera->ouvrir(0, OptionsCamera());
         }
         const QString debut = QStringLiteral("Debug: ") + ligne.arg(m_env->chemin(QStringLiteral("dev")));
         int fois = 0;
@@ -855,6 +828,33 @@ private slots:
     }
 
 private:
+    // A sysfs tree with one USB camera, video0, and its button when asked.
+    QString sysfsDUneCamera(bool avecBouton)
+    {
+        FauxSysfs sys(m_env->chemin(QStringLiteral("sys")));
+        const QString usb = sys.usb(QStringLiteral("1-2"));
+        sys.video(usb, QStringLiteral("video0"));
+        if (avecBouton)
+            sys.entree(usb, QStringLiteral("1-2:1.0"), QStringLiteral("input7"), QStringLiteral("event4"), { KEY_CAMERA });
+        return sys.racine();
+    }
+
+    // The camera "Lenovo EasyCamera" offering one format, started and opened
+    // with its live picture in fenetre (none without one).
+    std::unique_ptr<CameraV4l2> cameraOuverte(const std::shared_ptr<FauxV4l2> &faux, quint32 format,
+                                              QWidget *fenetre, const QString &racineSys = QString())
+    {
+        FauxV4l2::Noeud noeud;
+        noeud.carte = "Lenovo EasyCamera";
+        noeud.formats = { format };
+        std::unique_ptr<CameraV4l2> camera = cameraFausse(faux, { { "video0", noeud } }, racineSys);
+        OptionsCamera options;
+        options.fenetre = fenetre;
+        if (camera->demarrer())
+            camera->ouvrir(0, options);
+        return camera;
+    }
+
     std::unique_ptr<CameraV4l2> cameraFausse(const std::shared_ptr<FauxV4l2> &faux,
                                              const QList<QPair<QString, FauxV4l2::Noeud>> &noeuds,
                                              const QString &racineSys = QString())
