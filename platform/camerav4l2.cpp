@@ -244,6 +244,8 @@ bool CameraV4l2::ouvrirPeripherique(int index, const OptionsCamera &options, QSi
     for (quint32 format : essais) {
         QString raison;
         if (demarrerFlux(chemin, format, options, &raison)) {
+            if (::pipe2(m_reveil, O_CLOEXEC | O_NONBLOCK) < 0)
+                return echec(QStringLiteral("%1 : tube de réveil impossible : %2").arg(chemin, texteErrno(errno)));
             m_arret = false;
             m_imageEnRoute = false;
             m_fil = std::thread(&CameraV4l2::boucleCapture, this);
@@ -374,8 +376,15 @@ void CameraV4l2::fermerPeripherique()
 {
     m_bouton->fermer();
     m_arret = true;
+    if (m_reveil[1] >= 0)
+        (void)::write(m_reveil[1], "x", 1);
     if (m_fil.joinable())
         m_fil.join();
+    for (int &fd : m_reveil) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
     libererFlux();
 }
 
@@ -421,15 +430,16 @@ void CameraV4l2::boucleCapture()
         fd_set lecture;
         FD_ZERO(&lecture);
         FD_SET(m_fd, &lecture);
+        FD_SET(m_reveil[0], &lecture);
         timeval delai{ 0, 200000 };
-        const int r = ::select(m_fd + 1, &lecture, nullptr, nullptr, &delai);
+        const int r = ::select(qMax(m_fd, m_reveil[0]) + 1, &lecture, nullptr, nullptr, &delai);
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0) {
             qWarning() << "camera v4l2: select:" << texteErrno(errno);
             return;
         }
-        if (r == 0)
+        if (r == 0 || !FD_ISSET(m_fd, &lecture))
             continue;
         v4l2_buffer tampon;
         std::memset(&tampon, 0, sizeof tampon);

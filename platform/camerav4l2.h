@@ -108,6 +108,7 @@ private:
     int m_hauteur = 0;
     int m_octetsParLigne = 0;
     std::thread m_fil;
+    int m_reveil[2] = { -1, -1 }; // wakes the frame thread when the device closes
     std::atomic<bool> m_arret{ false };
     std::atomic<bool> m_imageEnRoute{ false };
     LecteurBouton *m_bouton;
