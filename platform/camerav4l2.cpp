@@ -151,6 +151,13 @@ bool CameraV4l2::examiner(AccesV4l2 &acces, const QString &chemin, QString *nom,
         *erreur = QStringLiteral("%1 ne capture pas de vidéo en flux").arg(chemin);
         return false;
     }
+    // a codec or converter node also takes frames in: not a camera
+    const quint32 sorties = V4L2_CAP_VIDEO_OUTPUT | V4L2_CAP_VIDEO_OUTPUT_MPLANE | V4L2_CAP_VIDEO_M2M
+        | V4L2_CAP_VIDEO_M2M_MPLANE;
+    if (caps & sorties) {
+        *erreur = QStringLiteral("%1 convertit des images, ce n'est pas une caméra").arg(chemin);
+        return false;
+    }
     *nom = nomDepuisCarte(reinterpret_cast<const char *>(capacites.card), int(sizeof capacites.card));
     *bus = QByteArray(reinterpret_cast<const char *>(capacites.bus_info),
                       int(qstrnlen(reinterpret_cast<const char *>(capacites.bus_info), sizeof capacites.bus_info)));

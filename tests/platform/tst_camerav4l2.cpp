@@ -746,10 +746,19 @@ private slots:
         sortie.bus = "platform:vivid-000";
         sortie.carte = "vivid output";
         sortie.capacites = V4L2_CAP_VIDEO_OUTPUT | V4L2_CAP_STREAMING;
+        // codec nodes that also say they capture
+        FauxV4l2::Noeud codec = lenovo;
+        codec.bus = "platform:bcm2835-codec";
+        codec.carte = "bcm2835-codec-decode";
+        codec.capacites = V4L2_CAP_VIDEO_M2M | V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING;
+        FauxV4l2::Noeud ancienCodec = codec;
+        ancienCodec.bus = "platform:s5p-mfc";
+        ancienCodec.capacites = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_OUTPUT | V4L2_CAP_STREAMING;
 
         std::unique_ptr<CameraV4l2> camera = cameraFausse(
             faux, { { "video0", capture }, { "video1", meta }, { "video2", infrarouge }, { "video3", lenovoMeta },
-                    { "video10", lenovo }, { "video11", lenovoMeta }, { "video4", sortie } });
+                    { "video10", lenovo }, { "video11", lenovoMeta }, { "video4", sortie },
+                    { "video5", codec }, { "video6", ancienCodec } });
         QVERIFY(camera->demarrer());
         QCOMPARE(camera->peripheriques(),
                  QStringList({ "Integrated Camera: Integrated C", "Lenovo EasyCamera: Lenovo EasyC" }));
