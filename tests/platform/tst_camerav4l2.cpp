@@ -511,8 +511,8 @@ private slots:
         QCOMPARE(tampon, flux.right(reste));
     }
 
-    // The reader fed through a pipe, a piece at a time: each piece is
-    // followed by a press, so that the count shows without waiting for time.
+    // The reader fed through a pipe, the records cut at various places; the
+    // stream ends with a press, so the test waits for the count, not a time.
     void lecteurParUnTube_data()
     {
         QTest::addColumn<QList<int>>("coupures");
