@@ -480,7 +480,8 @@ void CameraV4l2::boucleCapture()
         }
         reserve().deposerImage(image);
         if (!m_imageEnRoute.exchange(true))
-            QMetaObject::invokeMethod(this, &CameraV4l2::afficherDerniereImage, Qt::QueuedConnection);
+            // by name: no slot object shared between the two threads
+            QMetaObject::invokeMethod(this, "afficherDerniereImage", Qt::QueuedConnection);
     }
 }
 

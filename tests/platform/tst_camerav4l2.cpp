@@ -9,12 +9,13 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QMap>
-#include <QMutex>
 #include <QSignalSpy>
-#include <QWaitCondition>
 #include <QtTest>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -149,7 +150,7 @@ public:
 
     void pousser(const QByteArray &image, bool abimee = false)
     {
-        QMutexLocker verrou(&m_mutex);
+        std::unique_lock<std::mutex> verrou(m_mutex);
         m_images.append({ image, abimee });
         if (m_ecriture >= 0)
             (void)::write(m_ecriture, "x", 1);
@@ -158,11 +159,8 @@ public:
     // Waits until n frames have been dequeued since the device was opened.
     bool attendreDefilees(int n)
     {
-        QMutexLocker verrou(&m_mutex);
-        while (m_defilees < n)
-            if (!m_defilement.wait(&m_mutex, 5000))
-                return false;
-        return true;
+        std::unique_lock<std::mutex> verrou(m_mutex);
+        return m_defilement.wait_for(verrou, std::chrono::seconds(5), [this, n]() { return m_defilees >= n; });
     }
 
     quint32 format() const { return m_format; }
@@ -170,7 +168,7 @@ public:
 
     int ouvrir(const QString &chemin)
     {
-        QMutexLocker verrou(&m_mutex);
+        std::unique_lock<std::mutex> verrou(m_mutex);
         if (!noeuds.contains(chemin)) {
             errno = ENOENT;
             return -1;
@@ -186,7 +184,7 @@ public:
 
     void fermer(int fd)
     {
-        QMutexLocker verrou(&m_mutex);
+        std::unique_lock<std::mutex> verrou(m_mutex);
         if (fd == m_lecture) {
             m_lecture = -1;
             m_ecriture = -1;
@@ -200,7 +198,7 @@ public:
 
     void *projeter(size_t longueur, qint64 decalage)
     {
-        QMutexLocker verrou(&m_mutex);
+        std::unique_lock<std::mutex> verrou(m_mutex);
         const size_t i = size_t(decalage >> 16);
         if (i >= m_memoire.size() || longueur > m_memoire[i].size()) {
             errno = EINVAL;
@@ -211,7 +209,7 @@ public:
 
     int ioctl(int fd, unsigned long requete, void *argument)
     {
-        QMutexLocker verrou(&m_mutex);
+        std::unique_lock<std::mutex> verrou(m_mutex);
         if (!m_chemins.contains(fd)) {
             errno = EBADF;
             return -1;
@@ -302,7 +300,7 @@ public:
             b->bytesused = quint32(n);
             b->flags = image.second ? V4L2_BUF_FLAG_ERROR : 0;
             ++m_defilees;
-            m_defilement.wakeAll();
+            m_defilement.notify_all();
             return 0;
         }
         default:
@@ -312,8 +310,8 @@ public:
     }
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_defilement;
+    std::mutex m_mutex;
+    std::condition_variable m_defilement;
     QMap<int, QString> m_chemins;
     QMap<int, int> m_ecritures;
     int m_ouverts = 0;
