@@ -421,6 +421,7 @@ void CameraV4l2::ouvrirBouton(const QString &chemin)
     }
     m_cheminBouton = bouton;
     m_boutonPerduDit = false;
+    qDebug().noquote() << "camera: button of its own:" << bouton;
 }
 
 void CameraV4l2::appuiBouton()

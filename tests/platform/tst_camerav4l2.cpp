@@ -780,6 +780,7 @@ private slots:
         FiltreCliche filtre;
         filtre.installer();
         QSignalSpy bouton(&filtre, &FiltreCliche::boutonClicked);
+        qInstallMessageHandler(messageHandler);
         auto faux = std::make_shared<FauxV4l2>();
         std::unique_ptr<CameraV4l2> camera = cameraOuverte(faux, V4L2_PIX_FMT_YUYV, nullptr, racineSys);
         QVERIFY(camera->estOuverte());
@@ -797,10 +798,14 @@ private slots:
         QVERIFY(camera->copierCliche());
         QVERIFY(niveauProche(camera->cliche(), 150));
 
-        // closed with the device: presses then go nowhere
-        camera->fermer();
-        QVERIFY(camera->cheminBouton().isEmpty());
+        // unplugged: the reader stops and the log says so
         ::close(ecriture);
+        const QString perdu = QStringLiteral("Debug: camera: button lost (fin du flux du bouton) - the on-screen shutter is the only trigger");
+        QTRY_VERIFY(m_env->messagesJournal().contains(perdu));
+        QVERIFY(camera->cheminBouton().isEmpty());
+        QVERIFY(m_env->messagesJournal().contains(QStringLiteral("Debug: camera: button of its own: ")
+                                                  + QString::fromLocal8Bit(fifo)));
+        camera->fermer();
     }
 
     void sansBoutonLeJournalLeDitUneFois_data()
