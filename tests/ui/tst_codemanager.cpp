@@ -9,6 +9,7 @@
 #include "accueilclient.h"
 #include "clavier.h"
 #include "codemanager.h"
+#include "compositeur.h"
 #include "customlineedit.h"
 #include "fichecentre.h"
 #include "mybutton.h"
@@ -134,18 +135,28 @@ void TestCodeManager::saisir(CodeManager *code, const QString &texte)
 
 void TestCodeManager::placeEtAspect()
 {
+    const QColor dessous = m_ecran->grab().toImage().pixelColor(100, 100);
     CodeManager *code = ouvrirCode();
     QVERIFY(code);
     QCOMPARE(code->geometry(), QRect(0, 0, 1280, 800));
     QVERIFY(code->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(code->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(code->testAttribute(Qt::WA_DeleteOnClose));
 
-    // the backdrop darkens the screen beneath without hiding it
+    // the backdrop darkens the screen beneath without hiding it: see-through
+    // with a compositor, else a dimmed picture of the covered screen
     QImage image = code->grab().toImage();
     const QColor fond = image.pixelColor(100, 100);
-    QCOMPARE(fond.alpha(), 100);
-    QCOMPARE(qMax(fond.red(), qMax(fond.green(), fond.blue())), 0);
+    if (compositeurActif()) {
+        QVERIFY(code->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(fond.alpha(), 100);
+        QCOMPARE(qMax(fond.red(), qMax(fond.green(), fond.blue())), 0);
+    } else {
+        QVERIFY(!code->testAttribute(Qt::WA_TranslucentBackground));
+        const auto sombre = [](int v) { return v * 155 / 255; };
+        QVERIFY(qAbs(fond.red() - sombre(dessous.red())) <= 4);
+        QVERIFY(qAbs(fond.green() - sombre(dessous.green())) <= 4);
+        QVERIFY(qAbs(fond.blue() - sombre(dessous.blue())) <= 4);
+    }
     QCOMPARE(image.pixelColor(440, 180), QColor(198, 208, 235));
 
     auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
