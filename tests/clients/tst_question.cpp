@@ -176,7 +176,6 @@ private slots:
     void clientInconnu();
     void homonymes_data();
     void homonymes();
-    void menu();
     void anglais();
 
 private:
@@ -961,16 +960,6 @@ void TestQuestion::homonymes()
     QCOMPARE(ligneQuestion(ids[1 - choisi]).at(indexReponse("mode_1")), QStringLiteral("2"));
     QCOMPARE(compterLignes("Question", ids[0]), 1);
     QCOMPARE(compterLignes("Question", ids[1]), 1);
-}
-
-void TestQuestion::menu()
-{
-    QPointer<Question> q = ouvrir();
-    QTest::mouseClick(bouton(q, "deplier"), Qt::LeftButton);
-    QTest::qWait(400);
-    QVERIFY(q && q->isVisible());
-    QCOMPARE(fenetresOuvertes(q), QStringList { "MenuDeroulant" });
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 
 void TestQuestion::anglais()

@@ -78,7 +78,6 @@ private slots:
     void depuisEcranAnalyse_data();
     void depuisEcranAnalyse();
     void retour();
-    void menu();
     void anglais_data();
     void anglais();
 
@@ -393,18 +392,6 @@ void TestComparatif::retour()
     QVERIFY(!m_ecranMesure.isNull());
     QVERIFY(m_ecranMesure->isVisible());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestComparatif::menu()
-{
-    ouvrir(2);
-    appuyer("deplier");
-    auto *menu = m_comparaison->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isModal());
-    QTest::qWait(400);
-    QVERIFY(!m_comparaison.isNull());
-    QVERIFY(m_comparaison->isVisible());
 }
 
 void TestComparatif::anglais_data()

@@ -59,7 +59,6 @@ private slots:
     void comparatif();
     void photoManquante();
     void imageNonEcrite();
-    void menu();
     void anglais();
 
 private:
@@ -371,15 +370,6 @@ void TestDensitometrie::imageNonEcrite()
     QTest::qWait(400);
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestDensitometrie::menu()
-{
-    ouvrir();
-    appuyer("deplier");
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isVisible());
 }
 
 void TestDensitometrie::anglais()

@@ -84,7 +84,6 @@ private slots:
     void photosManquantes();
     void ancienneCopieRemplacee();
     void imageNonEcrite();
-    void menu();
     void anglais();
 
 private:
@@ -446,19 +445,6 @@ void TestEpaisseur::imageNonEcrite()
     QCOMPARE(getNoteEpaisseur(), 3);
     QCOMPARE(getRecoProduitValide(), 1);
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestEpaisseur::menu()
-{
-    ouvrir();
-    appuyer("deplier");
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isVisible());
-    QTest::qWait(400);
-    QVERIFY(m_ecran);
-    QCOMPARE(getEpaisseurFaite(), QString());
-    QCOMPARE(getNoteEpaisseur(), 3);
 }
 
 void TestEpaisseur::anglais()

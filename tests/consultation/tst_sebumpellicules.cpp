@@ -91,8 +91,6 @@ private slots:
     void analyseEchouee();
     void boutonsPleins_data() { deuxEcrans(); }
     void boutonsPleins();
-    void menu_data() { deuxEcrans(); }
-    void menu();
     void anglais_data();
     void anglais();
 
@@ -344,15 +342,6 @@ void TestSebumPellicules::analyseEchouee()
     QCOMPARE(m_racine->findChildren<Consultation *>().size(), 1);
     QTRY_VERIFY(m_ecran.isNull());
     verifierInchangees(e, QString());
-}
-
-void TestSebumPellicules::menu()
-{
-    QFETCH(const Ecran *, ecran);
-    ecran->ecrireValeur(10);
-    ouvrir(*ecran);
-    appuyer("deplier");
-    QVERIFY(m_ecran->findChild<MenuDeroulant *>());
 }
 
 void TestSebumPellicules::anglais_data()

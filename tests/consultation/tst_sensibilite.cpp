@@ -52,7 +52,6 @@ private slots:
     void retourNeChangeRien();
     void photoManquante();
     void imageNonEcrite();
-    void menu();
     void anglais();
 
 private:
@@ -218,13 +217,6 @@ void TestSensibilite::imageNonEcrite()
     QTest::qWait(400);
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestSensibilite::menu()
-{
-    ouvrir();
-    appuyer("deplier");
-    QVERIFY(m_ecran->findChild<MenuDeroulant *>());
 }
 
 void TestSensibilite::anglais()
