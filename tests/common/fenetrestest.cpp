@@ -125,7 +125,7 @@ bool attendreOkToclose(mafenetre *fenetre, int delai)
     if (!fenetre)
         return false;
     QSignalSpy signal(fenetre, &mafenetre::OkToclose);
-    if (signal.isEmpty() && !signal.wait(delai))
+    if (!fenetre->okTocloseEmis() && !signal.wait(delai))
         return false;
     // the queued hand-over connections, then the deletions they asked for
     QCoreApplication::processEvents();

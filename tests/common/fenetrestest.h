@@ -22,9 +22,9 @@ T *enfantNomme(const QObject *parent, const QString &nom)
     return parent ? parent->findChild<T *>(nom) : nullptr;
 }
 
-// Waits until fenetre has emitted OkToclose() (300 ms after it was shown: the
-// hand-over moment), then runs what that queued and the deletions it asked
-// for. False when the signal does not come within delai ms.
+// Waits until fenetre has emitted OkToclose() since it was shown (300 ms
+// after: the hand-over moment), then runs what that queued and the deletions
+// it asked for. False when the signal does not come within delai ms.
 bool attendreOkToclose(mafenetre *fenetre, int delai = 3000);
 
 // Runs the deletions asked for with deleteLater().

@@ -118,10 +118,9 @@ private slots:
         QVERIFY(!preview->isPreviewShown());
         QVERIFY(preview->findChildren<ApercuCamera *>().isEmpty());
 
-        // after the stop: no wait, no file, not even the earlier one
-        chrono.restart();
+        // after the stop: no file, not even the earlier one (the time it
+        // takes is measured by bench_capture)
         QVERIFY(!preview->capture());
-        QVERIFY(chrono.elapsed() < 300);
         QVERIFY(!QFile::exists(cheminCapture));
 
         preview->startSession();
@@ -230,10 +229,7 @@ private slots:
         preview.startSession();
         preview.startPreview();
         QVERIFY(preview.isPreviewShown());
-        QElapsedTimer chrono;
-        chrono.start();
         QVERIFY(!preview.capture());
-        QVERIFY(chrono.elapsed() < 300);
         QVERIFY(!QFile::exists(cheminCapture));
         preview.stopSession();
     }

@@ -212,7 +212,7 @@ void TestCodeManager::validerSuitLaSaisie()
     // a press on the grey button does nothing
     setActionEnCours(QStringLiteral("parametres"));
     QTest::mouseClick(valider, Qt::LeftButton);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(code->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
 }
@@ -351,7 +351,7 @@ void TestCodeManager::codeRefuse()
     QVERIFY(message->isModal());
 
     // nothing else: no other window, mode and settings as they were
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(message));
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "PopUp" });
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
     QCOMPARE(getActionEnCours(), mode);
@@ -409,7 +409,7 @@ void TestCodeManager::autreModeRienNeSePasse()
     QVERIFY(code);
     saisir(code, QStringLiteral("Ab42"));
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
-    QTest::qWait(500);
+    viderSuppressionsDifferees();
     QVERIFY(code && code->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
     QCOMPARE(getActionEnCours(), mode);
@@ -423,7 +423,7 @@ void TestCodeManager::annuler()
     saisir(code, QStringLiteral("Ab42"));
     QTest::mouseClick(boutonTactile(code, QStringLiteral("ANNULER")), Qt::LeftButton);
     QTRY_VERIFY(code.isNull());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran && m_ecran->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });

@@ -310,7 +310,7 @@ void TestFicheCentre::regleDuBouton()
     // a grey button cannot save
     const QByteArray complet = lireFichier(cheminReglages());
     QTest::mouseClick(enregistrement(), Qt::LeftButton);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(lireFichier(cheminReglages()), complet);
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
@@ -327,7 +327,7 @@ void TestFicheCentre::boutonPerimeNEcritRien()
     QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#97d09d")));
 
     QTest::mouseClick(enregistrement(), Qt::LeftButton);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(lireFichier(cheminReglages()), avant);
     QVERIFY(!enregistrement()->isEnabled());
     QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#d5d6d8")));
@@ -404,7 +404,7 @@ void TestFicheCentre::menuPardessus()
     QTest::mouseClick(deplier, Qt::LeftButton);
     QCOMPARE(fenetresOuvertesTriees(m_fiche), QStringList { "MenuDeroulant" });
     QVERIFY(m_fiche->findChild<MenuDeroulant *>()->isModal());
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(m_fiche->findChild<MenuDeroulant *>()));
     QVERIFY(m_fiche && m_fiche->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
