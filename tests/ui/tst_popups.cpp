@@ -217,7 +217,7 @@ void TestPopups::cleanup()
     delete m_racine;
     m_racine = nullptr;
     supprimerFenetresRestantes();
-    QTest::qWait(1);
+    viderSuppressionsDifferees();
     setActionEnCours(QString());
     setChoixMenu(0);
     setIdClient(QString());
@@ -305,7 +305,7 @@ void TestPopups::suppression()
 
     QTRY_VERIFY(ancien.isNull());
     QVERIFY(popup.isNull());
-    QTest::qWait(500);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecranSuivant });
     auto *suivant = m_racine->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(suivant->isModal());
@@ -345,7 +345,7 @@ void TestPopups::suppressionRefusee()
     const QList<int> lignes2 = lignesClient(m_autre);
 
     QVERIFY(appuyer(popup, QStringLiteral("OUI")));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
     QCOMPARE(lignesClient(m_client), lignes1);
@@ -398,7 +398,7 @@ void TestPopups::ficheEchecBase()
     QCOMPARE(lignesClient(m_client), QList<int>({ 1, 1, 1, 1, 1, 1 }));
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(popup && popup->isVisible());
     QVERIFY(m_ecran);
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
@@ -489,7 +489,7 @@ void TestPopups::reinitialisationEchecs()
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 
     QTRY_VERIFY(popup.isNull());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(ecran.data(), m_ecran.data());
     QVERIFY(ecran && ecran->isVisible());
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
@@ -525,7 +525,7 @@ void TestPopups::dossierNonSupprime()
     QCOMPARE(lignesClient(m_client),
              QList<int>({ lignesFiche, 0, 0, 0, 0, 0 }));
     QTRY_VERIFY(popup.isNull());
-    QTest::qWait(500);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecranSuivant });
     auto *suivant = m_racine->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
     const auto messages = suivant->findChildren<PopUp *>();
@@ -561,7 +561,7 @@ void TestPopups::myPopUpSansSuite()
     const QStringList dossiers = inventaire(QStringLiteral("DossierClient"));
 
     QVERIFY(appuyer(popup, bouton));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     QCOMPARE(!popup.isNull(), resteOuverte);
     if (resteOuverte)
@@ -577,7 +577,7 @@ void TestPopups::quitterPosition()
     ouvrirFicheClient();
     PopUpQuitter *question = ouvrirQuestionMenu(1);
     QVERIFY(question);
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QCOMPARE(question->size(), QSize(567, 303));
     QCOMPARE(question->pos(), QPoint(357, 249));
     QCOMPARE(question->windowHandle()->position(), QPoint(357, 249));
@@ -593,7 +593,7 @@ void TestPopups::quitterNon()
 
     QVERIFY(appuyer(question, QStringLiteral("NON")));
     QTRY_VERIFY(question.isNull());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     QCOMPARE(oui.count(), 0);
     QVERIFY(m_menu && m_menu->isVisible());
@@ -627,7 +627,7 @@ void TestPopups::quitterOui()
     QPointer<mafenetre> ecran = m_ecran;
 
     QVERIFY(appuyer(question, QStringLiteral("OUI")));
-    QTest::qWait(500);
+    viderSuppressionsDifferees();
 
     if (ecranSuivant.isEmpty()) {
         QCOMPARE(oui.count(), 0);
@@ -662,7 +662,7 @@ void TestPopups::quitterParametres()
     QVERIFY(codes.first()->isModal());
     QTRY_VERIFY(m_menu.isNull());
     QTRY_VERIFY(question.isNull());
-    QTest::qWait(300);
+    QVERIFY(attendreOkToclose(codes.first()));
     QVERIFY(m_ecran && m_ecran->isVisible());
     QVERIFY(codes.first()->isVisible());
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
@@ -710,7 +710,7 @@ void TestPopups::attenteFermeture()
         attente->accept();
     else
         attente->auto_close();
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     if (resteAffiche) {
         QVERIFY(attente && attente->isVisible());
@@ -780,11 +780,11 @@ void TestPopups::attenteMotif()
     }
     QPointer<mafenetre> garde = suivant;
     suivant->show();
-    QTest::qWait(100);
+    viderSuppressionsDifferees();
     QVERIFY(attente);
 
     QTRY_VERIFY(attente.isNull());
-    QTest::qWait(100);
+    viderSuppressionsDifferees();
     QVERIFY(garde && garde->isVisible());
     if (ecranComplet) {
         QVERIFY(ecran.isNull());
@@ -843,7 +843,7 @@ void TestPopups::centrage()
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p));
     }
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
 
     QCOMPARE(surEcran->size(), QSize(567, 303));
     QCOMPARE(surEcran->pos(), QPoint(357, 249));
