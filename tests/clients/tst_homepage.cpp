@@ -337,7 +337,7 @@ void TestHomePage::zones()
     toucher(page, point);
 
     if (surcouche) {
-        QTest::qWait(400);
+        viderSuppressionsDifferees();
         QVERIFY(page && page->isVisible());
         QCOMPARE(fenetresOuvertes(page), QStringList { ouvert });
         QCOMPARE(fenetresOuvertes(m_racine), QStringList { "HomePage" });

@@ -3,6 +3,7 @@
 // writes read back from the real database file and the session state.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "aideclients.h"
 
@@ -601,7 +602,7 @@ void TestNouveauClient::menuLateral()
     QCOMPARE(menus.size(), 1);
     QCOMPARE(QString::fromLatin1(menus[0]->metaObject()->className()), QStringLiteral("MenuDeroulant"));
     QVERIFY(menus[0]->isModal());
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(qobject_cast<mafenetre *>(menus[0])));
     QVERIFY(m_ecran && m_ecran->isVisible());
 }
 

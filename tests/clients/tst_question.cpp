@@ -852,7 +852,7 @@ void TestQuestion::echecEnregistrement()
     QCOMPARE(boites.vues[0].icone, QMessageBox::Critical);
     QCOMPARE(boites.vues[0].parent, q.data());
 
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(q);
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
     QCOMPARE(getParcours(), QString(""));
@@ -896,7 +896,7 @@ void TestQuestion::rechercheEchouee()
     QVERIFY2(boites.vues[0].texte.contains("integer overflow"), qPrintable(boites.vues[0].texte));
     QCOMPARE(compterLignes("QuestionReelle", m_client), 0);
     QCOMPARE(getParcours(), QString(""));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 
@@ -920,7 +920,7 @@ void TestQuestion::clientInconnu()
     QCOMPARE(boites.vues[0].titre, QStringLiteral("Error::"));
     QCOMPARE(compterTout("Question"), 0);
     QCOMPARE(getParcours(), QString(""));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 

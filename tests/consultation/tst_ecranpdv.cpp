@@ -5,6 +5,7 @@
 // failed analysis.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "avantapres.h"
 #include "cameraapercu.h"
@@ -425,7 +426,7 @@ void TestEcranPDV::valider()
 
     if (suivant.isEmpty()) {
         // nothing to open: the screen stays
-        QTest::qWait(400);
+        viderSuppressionsDifferees();
         QVERIFY(m_ecran);
         QVERIFY(m_ecran->isVisible());
     } else {
@@ -492,7 +493,7 @@ void TestEcranPDV::analyseEchouee()
     QVERIFY(popUp());
     QVERIFY(popUp()->isVisible());
     QVERIFY(!valide());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran);
     QCOMPARE(ecranSuivant(), QString());
 
@@ -593,7 +594,7 @@ void TestEcranPDV::avantApres()
     appuyer("validate");
 
     if (cible.isEmpty()) {
-        QTest::qWait(400);
+        viderSuppressionsDifferees();
         QVERIFY(m_ecran);
         QCOMPARE(ecranSuivant(), QString());
         QCOMPARE(lireFichier(QStringLiteral("./DossierClient/7/avant.bmp")), QByteArray("earlier"));

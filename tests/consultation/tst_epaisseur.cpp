@@ -3,6 +3,7 @@
 // VALIDER, COMPARATIF and the back arrow record.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -343,7 +344,7 @@ void TestEpaisseur::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran);
     QVERIFY(m_ecran->isVisible());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());

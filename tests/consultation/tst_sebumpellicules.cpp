@@ -3,6 +3,7 @@
 // COMPARATIF record, what the back arrow removes, and a failed analysis.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -217,7 +218,7 @@ void TestSebumPellicules::valeurs()
     QCOMPARE(trouver<QLabel>("pourcentage")->text(), QString::number(valeur) + '%');
     QCOMPARE(surligne(e), note);
     QVERIFY(m_ecran->findChildren<PopUp *>().isEmpty());
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran->findChildren<PopUp *>().isEmpty());
 
     appuyer("valider");
@@ -254,7 +255,7 @@ void TestSebumPellicules::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
