@@ -194,7 +194,7 @@ private slots:
         Programme p(env);
         p.demarrer();
         QVERIFY(p.attendreLigne("langue du systeme accueil"));
-        QTest::qWait(500);
+        QVERIFY(p.attendreLigne(ACCUEIL_OUVERT)); // the files come before the splash
         QCOMPARE(lireFichier(env.chemin("seuil.ini")), QByteArray("70;100\n"));
         QCOMPARE(lireFichier(env.chemin("MotDePasse/MotDePasse.txt")), motDePasse);
         QCOMPARE(lireFichier(env.chemin("MotDePasse/signatureMail.html")), QByteArray("<p>signature</p>"));

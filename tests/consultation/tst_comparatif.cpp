@@ -4,6 +4,7 @@
 // arrow and the menu; and the shipped working-folder data.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 #include "imagestest.h"
 
 #include "comparatif.h"
@@ -331,7 +332,7 @@ void TestComparatif::suivantSansImage()
     QCOMPARE(QFile::exists(imageClient(code)), !contenu.isEmpty());
     QVERIFY(m_comparaison->findChild<PopUp *>());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecranMesure.isNull());
     QVERIFY(!m_comparaison.isNull());
 }
@@ -388,7 +389,7 @@ void TestComparatif::retour()
     QVERIFY(QFile::exists(imageClient(4)));
     QVERIFY(!QFile::exists(QStringLiteral("./Photo_Analyse/sebum.bmp")));
     QCOMPARE(getMesureComparee(), 4);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecranMesure.isNull());
     QVERIFY(m_ecranMesure->isVisible());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());

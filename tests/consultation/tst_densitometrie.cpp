@@ -2,6 +2,7 @@
 // the hairs on the photo, clear a kind of marks, then record or go back.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -335,7 +336,7 @@ void TestDensitometrie::comparatif()
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
     // the screen stays open under the comparison
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
@@ -367,7 +368,7 @@ void TestDensitometrie::imageNonEcrite()
     QCOMPARE(getValeurDensite(), 160.0);
     QCOMPARE(getNoteDensite(), 3);
     QCOMPARE(getRecoProduitValide(), 1);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }

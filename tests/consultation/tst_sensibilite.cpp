@@ -2,6 +2,7 @@
 // irritation on and off, then record, compare or go back.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -175,7 +176,7 @@ void TestSensibilite::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
@@ -214,7 +215,7 @@ void TestSensibilite::imageNonEcrite()
     QVERIFY(m_ecran->findChild<PopUp *>());
     QCOMPARE(getSensibiliteFaite(), QString());
     QCOMPARE(getNoteSensibilite(), 1);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
