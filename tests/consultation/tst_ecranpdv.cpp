@@ -159,7 +159,7 @@ ecranPDV *TestEcranPDV::ouvrir(int code, bool troisPhotos, bool avantApres)
 void TestEcranPDV::declencher()
 {
     appuyer("take_photo");
-    QTest::qWait(50);
+    viderSuppressionsDifferees(); // the posted announcement of the still
 }
 
 QString TestEcranPDV::ecranSuivant()
@@ -258,12 +258,12 @@ void TestEcranPDV::boutonCamera()
     QVERIFY(stillMontre());
 
     // the announcement of the still just taken, and the shutter, do nothing more
-    QTest::qWait(100);
+    viderSuppressionsDifferees();
     const int cliches = camera()->nombreCliches();
     QCOMPARE(cliches, 2);
     declencher();
     annoncerCliche();
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QCOMPARE(camera()->nombreCliches(), cliches);
     QVERIFY(!popUp());
 }
