@@ -19,11 +19,13 @@ mafenetre::~mafenetre()
 void mafenetre::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_okTocloseEmis = false;
     QTimer::singleShot(300, this, &mafenetre::FinduTimer);
 }
 
 void mafenetre::FinduTimer()
 {
     qDebug() << "fin du timer";
+    m_okTocloseEmis = true;
     emit OkToclose();
 }

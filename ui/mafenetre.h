@@ -13,6 +13,9 @@ public:
     explicit mafenetre(QWidget *parent = nullptr);
     ~mafenetre() override;
 
+    // Whether OkToclose() has been emitted since the window was last shown.
+    bool okTocloseEmis() const { return m_okTocloseEmis; }
+
 signals:
     void OkToclose();
 
@@ -21,6 +24,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_okTocloseEmis = false;
 };
 
 #endif // MAFENETRE_H

@@ -38,6 +38,7 @@ private slots:
     void ouverture_data();
     void ouverture();
     void civiliteSeuleNeDebloquePas();
+    void civiliteParSaLegende();
     void textes_data();
     void textes();
     void enregistrement_data();
@@ -170,6 +171,21 @@ void TestEditClient::civiliteSeuleNeDebloquePas()
     appuyer();
     QCOMPARE(lignesClient()[0][1], QStringLiteral("Mme"));
     QCOMPARE(lignesClient()[0][3], QStringLiteral("Anne-Marie"));
+}
+
+void TestEditClient::civiliteParSaLegende()
+{
+    // a touch on a caption chooses its civility, which the save stores
+    const QString id = QString::number(ajouterClient(ANNE));
+    ouvrir(ANNE, id);
+    QTest::mouseClick(enfant<QLabel>("txt_homme"), Qt::LeftButton);
+    QVERIFY(enfant<QRadioButton>("homme")->isChecked());
+    QVERIFY(!enfant<QRadioButton>("femme")->isChecked());
+    QTest::mouseClick(enfant<QLabel>("txt_femme"), Qt::LeftButton);
+    QVERIFY(enfant<QRadioButton>("femme")->isChecked());
+    QTest::mouseClick(enfant<QLabel>("txt_homme"), Qt::LeftButton);
+    appuyer();
+    QCOMPARE(lignesClient()[0][1], QStringLiteral("M."));
 }
 
 void TestEditClient::textes_data()

@@ -371,7 +371,7 @@ void TestFicheClient::menuEnOverlay()
     auto *menu = m_fiche->findChild<MenuDeroulant *>();
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(menu));
     QVERIFY(!m_fiche.isNull());
     QVERIFY(m_fiche->isVisible());
 }

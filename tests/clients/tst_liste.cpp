@@ -5,6 +5,7 @@
 // 1280x800 screen.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "aideclients.h"
 #include "reponsestest.h"
@@ -369,7 +370,7 @@ void TestListe::echecs()
     QCOMPARE(boites.vues[0].icone, QMessageBox::Critical);
     QVERIFY2(boites.vues[0].texte.contains(erreur), qPrintable(boites.vues[0].texte));
     QCOMPARE(fenetresOuvertes(m_racine.get()), QStringList({ "Liste" }));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran && m_ecran->isVisible());
 }
 

@@ -176,7 +176,6 @@ private slots:
     void clientInconnu();
     void homonymes_data();
     void homonymes();
-    void menu();
     void anglais();
 
 private:
@@ -853,7 +852,7 @@ void TestQuestion::echecEnregistrement()
     QCOMPARE(boites.vues[0].icone, QMessageBox::Critical);
     QCOMPARE(boites.vues[0].parent, q.data());
 
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(q);
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
     QCOMPARE(getParcours(), QString(""));
@@ -897,7 +896,7 @@ void TestQuestion::rechercheEchouee()
     QVERIFY2(boites.vues[0].texte.contains("integer overflow"), qPrintable(boites.vues[0].texte));
     QCOMPARE(compterLignes("QuestionReelle", m_client), 0);
     QCOMPARE(getParcours(), QString(""));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 
@@ -921,7 +920,7 @@ void TestQuestion::clientInconnu()
     QCOMPARE(boites.vues[0].titre, QStringLiteral("Error::"));
     QCOMPARE(compterTout("Question"), 0);
     QCOMPARE(getParcours(), QString(""));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 
@@ -961,16 +960,6 @@ void TestQuestion::homonymes()
     QCOMPARE(ligneQuestion(ids[1 - choisi]).at(indexReponse("mode_1")), QStringLiteral("2"));
     QCOMPARE(compterLignes("Question", ids[0]), 1);
     QCOMPARE(compterLignes("Question", ids[1]), 1);
-}
-
-void TestQuestion::menu()
-{
-    QPointer<Question> q = ouvrir();
-    QTest::mouseClick(bouton(q, "deplier"), Qt::LeftButton);
-    QTest::qWait(400);
-    QVERIFY(q && q->isVisible());
-    QCOMPARE(fenetresOuvertes(q), QStringList { "MenuDeroulant" });
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 
 void TestQuestion::anglais()

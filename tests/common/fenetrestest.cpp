@@ -1,5 +1,6 @@
 #include "fenetrestest.h"
 
+#include "mafenetre.h"
 #include "mybutton.h"
 
 #include <QAbstractButton>
@@ -117,4 +118,23 @@ void fermerProchainMessage(Message *message)
         }
     });
     minuterie->start(20);
+}
+
+bool attendreOkToclose(mafenetre *fenetre, int delai)
+{
+    if (!fenetre)
+        return false;
+    QSignalSpy signal(fenetre, &mafenetre::OkToclose);
+    if (!fenetre->okTocloseEmis() && !signal.wait(delai))
+        return false;
+    // the queued hand-over connections, then the deletions they asked for
+    QCoreApplication::processEvents();
+    viderSuppressionsDifferees();
+    return true;
+}
+
+void viderSuppressionsDifferees()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }

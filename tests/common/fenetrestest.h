@@ -12,7 +12,23 @@
 #include <QTimer>
 
 class QWidget;
+class mafenetre;
 class myButton;
+
+// The child of parent named nom, of class T, at any depth; nullptr for none.
+template <class T>
+T *enfantNomme(const QObject *parent, const QString &nom)
+{
+    return parent ? parent->findChild<T *>(nom) : nullptr;
+}
+
+// Waits until fenetre has emitted OkToclose() since it was shown (300 ms
+// after: the hand-over moment), then runs what that queued and the deletions
+// it asked for. False when the signal does not come within delai ms.
+bool attendreOkToclose(mafenetre *fenetre, int delai = 3000);
+
+// Runs the deletions asked for with deleteLater().
+void viderSuppressionsDifferees();
 
 // The touch button directly over fenetre whose text is texte, or nullptr.
 myButton *boutonTactile(QWidget *fenetre, const QString &texte);

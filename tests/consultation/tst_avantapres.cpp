@@ -4,6 +4,7 @@
 // client.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 #include "imagestest.h"
 
 #include "avantapres.h"
@@ -380,7 +381,7 @@ void TestAvantApres::sorties()
         auto *menu = m_ecran->findChild<MenuDeroulant *>();
         QVERIFY(menu);
         QVERIFY(menu->isModal());
-        QTest::qWait(400);
+        QVERIFY(attendreOkToclose(menu));
         QVERIFY(!m_ecran.isNull());
         return;
     }
@@ -434,7 +435,7 @@ void TestAvantApres::clientInvalide()
     QVERIFY(!remplacerPhotoAvantApres(id, 2));
     QCOMPARE(QDir(QStringLiteral("DossierClient")).entryList(QDir::AllEntries), avant);
     QCOMPARE(enRgb32(QImage(QStringLiteral("./DossierClient/avant.bmp"))), PHOTO_AVANT);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
 }
 

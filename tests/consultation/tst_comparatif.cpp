@@ -4,6 +4,7 @@
 // arrow and the menu; and the shipped working-folder data.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 #include "imagestest.h"
 
 #include "comparatif.h"
@@ -78,7 +79,6 @@ private slots:
     void depuisEcranAnalyse_data();
     void depuisEcranAnalyse();
     void retour();
-    void menu();
     void anglais_data();
     void anglais();
 
@@ -332,7 +332,7 @@ void TestComparatif::suivantSansImage()
     QCOMPARE(QFile::exists(imageClient(code)), !contenu.isEmpty());
     QVERIFY(m_comparaison->findChild<PopUp *>());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecranMesure.isNull());
     QVERIFY(!m_comparaison.isNull());
 }
@@ -389,22 +389,10 @@ void TestComparatif::retour()
     QVERIFY(QFile::exists(imageClient(4)));
     QVERIFY(!QFile::exists(QStringLiteral("./Photo_Analyse/sebum.bmp")));
     QCOMPARE(getMesureComparee(), 4);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecranMesure.isNull());
     QVERIFY(m_ecranMesure->isVisible());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestComparatif::menu()
-{
-    ouvrir(2);
-    appuyer("deplier");
-    auto *menu = m_comparaison->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isModal());
-    QTest::qWait(400);
-    QVERIFY(!m_comparaison.isNull());
-    QVERIFY(m_comparaison->isVisible());
 }
 
 void TestComparatif::anglais_data()

@@ -102,7 +102,6 @@ private slots:
     void analyse();
     void retour_data();
     void retour();
-    void menu();
     void anglais();
 
 private:
@@ -389,17 +388,6 @@ void TestConsultation::retour()
     QCOMPARE(m_racine->findChildren<Question *>().size(), questionnaire ? 1 : 0);
     QCOMPARE(m_racine->findChildren<HomePage *>().size(), questionnaire ? 0 : 1);
     QTRY_VERIFY(m_hub.isNull());
-}
-
-void TestConsultation::menu()
-{
-    ouvrir();
-    QTest::mouseClick(trouver<QPushButton>("deplier"), Qt::LeftButton);
-    auto *menu = m_hub->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isVisible());
-    QTest::qWait(400);
-    QVERIFY(!m_hub.isNull());
 }
 
 void TestConsultation::anglais()

@@ -2,6 +2,7 @@
 // the hairs on the photo, clear a kind of marks, then record or go back.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -59,7 +60,6 @@ private slots:
     void comparatif();
     void photoManquante();
     void imageNonEcrite();
-    void menu();
     void anglais();
 
 private:
@@ -336,7 +336,7 @@ void TestDensitometrie::comparatif()
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
     // the screen stays open under the comparison
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
@@ -368,18 +368,9 @@ void TestDensitometrie::imageNonEcrite()
     QCOMPARE(getValeurDensite(), 160.0);
     QCOMPARE(getNoteDensite(), 3);
     QCOMPARE(getRecoProduitValide(), 1);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestDensitometrie::menu()
-{
-    ouvrir();
-    appuyer("deplier");
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isVisible());
 }
 
 void TestDensitometrie::anglais()

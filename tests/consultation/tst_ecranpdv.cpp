@@ -5,6 +5,7 @@
 // failed analysis.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "avantapres.h"
 #include "cameraapercu.h"
@@ -158,7 +159,7 @@ ecranPDV *TestEcranPDV::ouvrir(int code, bool troisPhotos, bool avantApres)
 void TestEcranPDV::declencher()
 {
     appuyer("take_photo");
-    QTest::qWait(50);
+    viderSuppressionsDifferees(); // the posted announcement of the still
 }
 
 QString TestEcranPDV::ecranSuivant()
@@ -257,12 +258,12 @@ void TestEcranPDV::boutonCamera()
     QVERIFY(stillMontre());
 
     // the announcement of the still just taken, and the shutter, do nothing more
-    QTest::qWait(100);
+    viderSuppressionsDifferees();
     const int cliches = camera()->nombreCliches();
     QCOMPARE(cliches, 2);
     declencher();
     annoncerCliche();
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QCOMPARE(camera()->nombreCliches(), cliches);
     QVERIFY(!popUp());
 }
@@ -425,7 +426,7 @@ void TestEcranPDV::valider()
 
     if (suivant.isEmpty()) {
         // nothing to open: the screen stays
-        QTest::qWait(400);
+        viderSuppressionsDifferees();
         QVERIFY(m_ecran);
         QVERIFY(m_ecran->isVisible());
     } else {
@@ -437,25 +438,36 @@ void TestEcranPDV::analyseEchouee_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("resultat");
     QTest::addColumn<QString>("suivant");
 
-    QTest::newRow("sebum") << 4 << "./Photo_Analyse/sebumtmp.bmp" << "sebometrie";
-    QTest::newRow("dandruff") << 5 << "./Photo_Analyse/pelliculetmp.bmp" << "Pellicules";
+    QTest::newRow("sebum") << 4 << "./Photo_Analyse/sebumtmp.bmp" << "./Photo_Analyse/sebum.bmp"
+                           << "sebometrie";
+    QTest::newRow("dandruff") << 5 << "./Photo_Analyse/pelliculetmp.bmp"
+                              << "./Photo_Analyse/pellicule.bmp" << "Pellicules";
 }
 
 void TestEcranPDV::analyseEchouee()
 {
     QFETCH(int, code);
     QFETCH(QString, sortie);
+    QFETCH(QString, resultat);
     QFETCH(QString, suivant);
 
     ecrireDeploiement("simulee");
-    // an earlier measurement, with its output image
+    // an earlier measurement of both, graded, with its images
     setValeurSebum(30);
     setSebumFait(QStringLiteral("true"));
+    setLibelleSebum(QStringLiteral("TENDANCE GRASSE"));
+    setNiveauSebum(QStringLiteral("tendance grasse"));
+    setNoteSebum(2);
     setValeurPellicules(30);
     setPelliculesFait(QStringLiteral("true"));
+    setLibellePellicules(QStringLiteral("SAIN"));
+    setNiveauPellicules(QStringLiteral("sain"));
+    setNotePellicules(3);
     QVERIFY(ecrireFichier(sortie, "earlier"));
+    QVERIFY(ecrireFichier(resultat, "earlier"));
 
     ouvrir(code);
     declencher();
@@ -466,17 +478,22 @@ void TestEcranPDV::analyseEchouee()
     // no made-up result: the failure is recorded, the earlier result is gone
     const double valeur = code == 4 ? getValeurSebum() : getValeurPellicules();
     const QString faite = code == 4 ? getSebumFait() : getPelliculesFait();
-    QCOMPARE(valeur, -1.0);
+    QCOMPARE(valeur, 0.0);
     QCOMPARE(faite, QString());
+    QCOMPARE(code == 4 ? getLibelleSebum() : getLibellePellicules(), QString());
+    QCOMPARE(code == 4 ? getNiveauSebum() : getNiveauPellicules(), QString());
+    QCOMPARE(code == 4 ? getNoteSebum() : getNotePellicules(), 0);
     QVERIFY(!QFile::exists(sortie));
+    QVERIFY(!QFile::exists(resultat));
     // the other measurement is untouched
     QCOMPARE(code == 4 ? getValeurPellicules() : getValeurSebum(), 30.0);
+    QCOMPARE(code == 4 ? getNotePellicules() : getNoteSebum(), code == 4 ? 3 : 2);
 
     // the user is told, and stays to take the photo again
     QVERIFY(popUp());
     QVERIFY(popUp()->isVisible());
     QVERIFY(!valide());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran);
     QCOMPARE(ecranSuivant(), QString());
 
@@ -577,7 +594,7 @@ void TestEcranPDV::avantApres()
     appuyer("validate");
 
     if (cible.isEmpty()) {
-        QTest::qWait(400);
+        viderSuppressionsDifferees();
         QVERIFY(m_ecran);
         QCOMPARE(ecranSuivant(), QString());
         QCOMPARE(lireFichier(QStringLiteral("./DossierClient/7/avant.bmp")), QByteArray("earlier"));

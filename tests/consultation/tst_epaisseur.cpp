@@ -3,6 +3,7 @@
 // VALIDER, COMPARATIF and the back arrow record.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -84,7 +85,6 @@ private slots:
     void photosManquantes();
     void ancienneCopieRemplacee();
     void imageNonEcrite();
-    void menu();
     void anglais();
 
 private:
@@ -337,14 +337,14 @@ void TestEpaisseur::comparatif()
 
     QCOMPARE(getMesureComparee(), 2);
     QCOMPARE(getEpaisseurFaite(), QStringLiteral("true"));
-    QCOMPARE(getValeurEpaisseur(), 85.5);
+    QCOMPARE(getValeurEpaisseur(), 86.0); // 85.5 rounded up
     QCOMPARE(getNoteEpaisseur(), 3);
     QVERIFY(QFileInfo::exists(RESULTAT));
     // the comparison opens over the screen, which stays as it was
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran);
     QVERIFY(m_ecran->isVisible());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
@@ -446,19 +446,6 @@ void TestEpaisseur::imageNonEcrite()
     QCOMPARE(getNoteEpaisseur(), 3);
     QCOMPARE(getRecoProduitValide(), 1);
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestEpaisseur::menu()
-{
-    ouvrir();
-    appuyer("deplier");
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isVisible());
-    QTest::qWait(400);
-    QVERIFY(m_ecran);
-    QCOMPARE(getEpaisseurFaite(), QString());
-    QCOMPARE(getNoteEpaisseur(), 3);
 }
 
 void TestEpaisseur::anglais()

@@ -3,6 +3,7 @@
 // COMPARATIF record, what the back arrow removes, and a failed analysis.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -89,8 +90,8 @@ private slots:
     void sortieManquante();
     void analyseEchouee_data();
     void analyseEchouee();
-    void menu_data() { deuxEcrans(); }
-    void menu();
+    void boutonsPleins_data() { deuxEcrans(); }
+    void boutonsPleins();
     void anglais_data();
     void anglais();
 
@@ -217,7 +218,7 @@ void TestSebumPellicules::valeurs()
     QCOMPARE(trouver<QLabel>("pourcentage")->text(), QString::number(valeur) + '%');
     QCOMPARE(surligne(e), note);
     QVERIFY(m_ecran->findChildren<PopUp *>().isEmpty());
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran->findChildren<PopUp *>().isEmpty());
 
     appuyer("valider");
@@ -254,7 +255,7 @@ void TestSebumPellicules::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
@@ -344,15 +345,6 @@ void TestSebumPellicules::analyseEchouee()
     verifierInchangees(e, QString());
 }
 
-void TestSebumPellicules::menu()
-{
-    QFETCH(const Ecran *, ecran);
-    ecran->ecrireValeur(10);
-    ouvrir(*ecran);
-    appuyer("deplier");
-    QVERIFY(m_ecran->findChild<MenuDeroulant *>());
-}
-
 void TestSebumPellicules::anglais_data()
 {
     QTest::addColumn<const Ecran *>("ecran");
@@ -403,6 +395,22 @@ void TestSebumPellicules::anglais()
     QCoreApplication::removeTranslator(&anglais);
     QVERIFY(m_ecran->findChild<PopUp *>()->findChild<QTextEdit *>()->toPlainText().contains(
         QStringLiteral("analysis failed")));
+}
+
+void TestSebumPellicules::boutonsPleins()
+{
+    QFETCH(const Ecran *, ecran);
+    ecran->ecrireValeur(40);
+    ouvrir(*ecran);
+    m_ecran->show();
+    // COMPARATIF and VALIDER are plates of their own colour, as on the other
+    // measurement screens, whatever the background under them
+    for (const char *nom : { "comparatif", "valider" }) {
+        auto *bouton = trouver<QPushButton>(QLatin1String(nom));
+        const QImage image = bouton->grab().toImage();
+        QCOMPARE(image.pixelColor(4, 4), QColor(0x7E, 0x9E, 0xD2));
+        QCOMPARE(image.pixelColor(image.width() - 5, image.height() - 5), QColor(0x7E, 0x9E, 0xD2));
+    }
 }
 
 QTEST_MAIN(TestSebumPellicules)

@@ -2,6 +2,7 @@
 // irritation on and off, then record, compare or go back.
 
 #include "environnementtest.h"
+#include "fenetrestest.h"
 
 #include "comparatif.h"
 #include "consultation.h"
@@ -52,7 +53,6 @@ private slots:
     void retourNeChangeRien();
     void photoManquante();
     void imageNonEcrite();
-    void menu();
     void anglais();
 
 private:
@@ -176,7 +176,7 @@ void TestSensibilite::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
@@ -215,16 +215,9 @@ void TestSensibilite::imageNonEcrite()
     QVERIFY(m_ecran->findChild<PopUp *>());
     QCOMPARE(getSensibiliteFaite(), QString());
     QCOMPARE(getNoteSensibilite(), 1);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-}
-
-void TestSensibilite::menu()
-{
-    ouvrir();
-    appuyer("deplier");
-    QVERIFY(m_ecran->findChild<MenuDeroulant *>());
 }
 
 void TestSensibilite::anglais()

@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(fait, ouvrir && !(pannes & CameraSimulee::DeclenchementEchoue));
         // posted, so only the event loop delivers it
         QCOMPARE(bouton.count(), 0);
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // the posted announcements
         QCOMPARE(bouton.count(), annonces);
     }
 
@@ -424,7 +424,7 @@ private slots:
         QCoreApplication::postEvent(&destinataire, new EvenementCliche);
         QCoreApplication::postEvent(&destinataire, new QEvent(QEvent::User));
         QCoreApplication::postEvent(qApp, new QEvent(QEvent::Type(QEvent::User + 1)));
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // the posted announcements
         QCOMPARE(bouton.count(), 1);
         // the filter lets the announcement through to its receiver
         QCOMPARE(destinataire.recus, 1);
@@ -478,7 +478,7 @@ private slots:
             QCOMPARE(cliche.pixelColor(0, 0), QColor(200, 0, 0));
         }
         QVERIFY(!reserve.prendreCliche(&cliche));
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // the posted announcements
         QCOMPARE(bouton.count(), 1);
     }
 

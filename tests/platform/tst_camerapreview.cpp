@@ -294,7 +294,7 @@ private slots:
         // with no session open, announcements still come through
         annoncerCliche();
         QTRY_COMPARE(bouton.count(), 3);
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // the posted announcements
         QCOMPARE(bouton.count(), 3);
     }
 

@@ -356,7 +356,7 @@ void TestAccueilClient::menuSOuvreEtSeReplie()
     QPointer<MenuDeroulant> menu(m_ecran->findChild<MenuDeroulant *>());
     QVERIFY(menu);
     QVERIFY(menu->isVisible() && menu->isModal());
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(menu));
     QVERIFY(m_ecran && m_ecran->isVisible());
 
     QTest::mouseClick(menu->findChild<QPushButton *>(QStringLiteral("menu_reduire")),

@@ -102,6 +102,7 @@ private slots:
     void regleDuBouton_data();
     void regleDuBouton();
     void boutonPerimeNEcritRien();
+    void hoteReverifieLaRegle();
     void echoDesChamps_data();
     void echoDesChamps();
     void retourSansEnregistrer();
@@ -309,7 +310,7 @@ void TestFicheCentre::regleDuBouton()
     // a grey button cannot save
     const QByteArray complet = lireFichier(cheminReglages());
     QTest::mouseClick(enregistrement(), Qt::LeftButton);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(lireFichier(cheminReglages()), complet);
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
@@ -326,12 +327,31 @@ void TestFicheCentre::boutonPerimeNEcritRien()
     QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#97d09d")));
 
     QTest::mouseClick(enregistrement(), Qt::LeftButton);
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(lireFichier(cheminReglages()), avant);
     QVERIFY(!enregistrement()->isEnabled());
     QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#d5d6d8")));
     QVERIFY(m_fiche && m_fiche->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
+}
+
+void TestFicheCentre::hoteReverifieLaRegle()
+{
+    ecrireReglages(reglagesComplets());
+    QVERIFY(ouvrirFiche());
+    QVERIFY(enregistrement()->isEnabled());
+
+    // the host alone changes: the button follows at once
+    champ("saisi_smtp_host")->clear();
+    QVERIFY(!enregistrement()->isEnabled());
+    QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#d5d6d8")));
+    const QByteArray avant = lireFichier(cheminReglages());
+    QTest::mouseClick(enregistrement(), Qt::LeftButton);
+    QCOMPARE(lireFichier(cheminReglages()), avant);
+
+    QTest::keyClicks(champ("saisi_smtp_host"), "smtp.autre.test");
+    QVERIFY(enregistrement()->isEnabled());
+    QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#97d09d")));
 }
 
 void TestFicheCentre::echoDesChamps_data()
@@ -384,7 +404,7 @@ void TestFicheCentre::menuPardessus()
     QTest::mouseClick(deplier, Qt::LeftButton);
     QCOMPARE(fenetresOuvertesTriees(m_fiche), QStringList { "MenuDeroulant" });
     QVERIFY(m_fiche->findChild<MenuDeroulant *>()->isModal());
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(m_fiche->findChild<MenuDeroulant *>()));
     QVERIFY(m_fiche && m_fiche->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }

@@ -1,5 +1,6 @@
 #include "accueil.h"
 #include "environnementtest.h"
+#include "fenetrestest.h"
 #include "mafenetre.h"
 #include "popup.h"
 #include "sauvegarde.h"
@@ -72,7 +73,7 @@ private slots:
         EnvironnementTest env;
         Accueil splash;
         auto *a = new Ecran(&splash);
-        QTest::qWait(400);
+        QVERIFY(attendreOkToclose(a));
         QPointer<Ecran> ancien(a);
         QFile::remove(env.chemin("velmra_log.txt"));
         qInstallMessageHandler(messageHandler);
@@ -104,7 +105,7 @@ private slots:
         popUp->setMessage("message");
         QPointer<PopUp> garde(popUp);
         QCOMPARE(popUp->parentWidget(), ecran.data());
-        QTest::qWait(700);
+        QVERIFY(attendreOkToclose(popUp));
         QVERIFY(!ecran.isNull() && ecran->isVisible());
         QVERIFY(!garde.isNull() && garde->isVisible());
         // the overlay goes with its screen

@@ -126,7 +126,7 @@ void TestMenuDeroulant::placeDuMenu()
     QCOMPARE(m_menu->geometry(), QRect(0, 0, 225, 800));
     QVERIFY(m_menu->windowFlags() & Qt::FramelessWindowHint);
     // the screen stays open under the strip
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(m_menu));
     QVERIFY(m_ecran && m_ecran->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "MenuDeroulant" });
 
@@ -172,7 +172,7 @@ void TestMenuDeroulant::replier()
     QTest::mouseClick(m_menu->findChild<QPushButton *>(QStringLiteral("menu_reduire")),
                       Qt::LeftButton);
     QTRY_VERIFY(m_menu.isNull());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_ecran && m_ecran->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
     QCOMPARE(getChoixMenu(), 0);
@@ -206,12 +206,12 @@ void TestMenuDeroulant::nonGardeLeMenu()
     QCOMPARE(confirmation->findChild<QTextEdit *>(QStringLiteral("message"))->toPlainText(),
              question);
     // the menu stays open under the question
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(confirmation));
     QVERIFY(m_menu && m_menu->isVisible());
 
     QTest::mouseClick(boutonTactile(confirmation, QStringLiteral("NON")), Qt::LeftButton);
     QTRY_VERIFY(confirmation.isNull());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(m_menu && m_menu->isVisible());
     QVERIFY(m_ecran && m_ecran->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
@@ -251,7 +251,7 @@ void TestMenuDeroulant::ouiRemplaceLEcran()
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { ecran });
     auto *nouveau = m_racine->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly).last();
     QVERIFY(nouveau->isModal());
-    QTest::qWait(400);
+    QVERIFY(attendreOkToclose(qobject_cast<mafenetre *>(nouveau)));
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { ecran });
 }
 
@@ -275,12 +275,13 @@ void TestMenuDeroulant::ouiParametres()
     QVERIFY(m_ecran && m_ecran->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
 
-    // the right code leads to the settings screen
+    // the right code leads to the settings screen, which takes the screen's place
     auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
     QTest::keyClicks(champ, QStringLiteral("Cle-9"));
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(code.isNull(), 3000);
-    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "FicheCentre" });
+    QTRY_VERIFY(m_ecran.isNull());
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
 
 // Last: it runs the application's event loop to see it end.

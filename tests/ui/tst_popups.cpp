@@ -140,7 +140,9 @@ private slots:
     void suppression();
     void suppressionRefusee_data();
     void suppressionRefusee();
+    void ficheEchecBase_data();
     void ficheEchecBase();
+    void ficheDossierBloque();
     void reinitialisationEchecs_data();
     void reinitialisationEchecs();
     void dossierNonSupprime_data();
@@ -215,7 +217,7 @@ void TestPopups::cleanup()
     delete m_racine;
     m_racine = nullptr;
     supprimerFenetresRestantes();
-    QTest::qWait(1);
+    viderSuppressionsDifferees();
     setActionEnCours(QString());
     setChoixMenu(0);
     setIdClient(QString());
@@ -303,7 +305,7 @@ void TestPopups::suppression()
 
     QTRY_VERIFY(ancien.isNull());
     QVERIFY(popup.isNull());
-    QTest::qWait(500);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecranSuivant });
     auto *suivant = m_racine->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(suivant->isModal());
@@ -343,7 +345,7 @@ void TestPopups::suppressionRefusee()
     const QList<int> lignes2 = lignesClient(m_autre);
 
     QVERIFY(appuyer(popup, QStringLiteral("OUI")));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
     QCOMPARE(lignesClient(m_client), lignes1);
@@ -366,11 +368,20 @@ void TestPopups::suppressionRefusee()
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 }
 
+void TestPopups::ficheEchecBase_data()
+{
+    QTest::addColumn<QString>("table");
+    // whichever table refuses, nothing of the client goes
+    for (const char *table : { "Client", "Question", "Historique", "Mesures", "RecoSoin", "PDFTable" })
+        QTest::newRow(table) << QString::fromLatin1(table);
+}
+
 void TestPopups::ficheEchecBase()
 {
-    QVERIFY(executer(QStringLiteral(
-        "CREATE TRIGGER garde BEFORE DELETE ON Client "
-        "BEGIN SELECT RAISE(ABORT, 'suppression interdite'); END")));
+    QFETCH(QString, table);
+    QVERIFY(executer(QStringLiteral("CREATE TRIGGER garde BEFORE DELETE ON %1 "
+                                    "BEGIN SELECT RAISE(ABORT, 'suppression interdite'); END")
+                         .arg(table)));
     ouvrirFicheClient();
     QPointer<MyPopUp> popup = ouvrirMyPopUp(QStringLiteral("fiche"));
     QVERIFY(popup);
@@ -387,7 +398,7 @@ void TestPopups::ficheEchecBase()
     QCOMPARE(lignesClient(m_client), QList<int>({ 1, 1, 1, 1, 1, 1 }));
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QVERIFY(popup && popup->isVisible());
     QVERIFY(m_ecran);
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
@@ -396,6 +407,34 @@ void TestPopups::ficheEchecBase()
     QVERIFY(appuyer(popup, QStringLiteral("OUI")));
     QCOMPARE(m_boites->vues.size(), 2);
     QVERIFY(popup);
+}
+
+void TestPopups::ficheDossierBloque()
+{
+    // a client folder that cannot be moved keeps every row of the client
+    const QString dossier = QStringLiteral("DossierClient/%1").arg(m_client);
+    const QStringList contenu = inventaire(dossier);
+    {
+        EntreeBloquee blocage(dossier);
+        if (!blocage.actif() || QDir().rename(dossier, dossier + QStringLiteral("-essai")))
+            QSKIP("no way to keep a folder from moving here");
+        ouvrirFicheClient();
+        QPointer<MyPopUp> popup = ouvrirMyPopUp(QStringLiteral("fiche"));
+        QVERIFY(popup);
+
+        QVERIFY(appuyer(popup, QStringLiteral("OUI")));
+
+        QCOMPARE(m_boites->vues.size(), 1);
+        QCOMPARE(m_boites->vues[0].icone, QMessageBox::Critical);
+        QCOMPARE(m_boites->vues[0].texte,
+                 QStringLiteral("Le dossier du client n'a pas pu être supprimé : rien n'a été "
+                                "supprimé."));
+        QCOMPARE(lignesClient(m_client), QList<int>({ 1, 1, 1, 1, 1, 1 }));
+        QVERIFY(popup && popup->isVisible());
+    }
+    QCOMPARE(inventaire(dossier), contenu);
+    QCOMPARE(inventaire(QStringLiteral("DossierClient")).filter(QStringLiteral(".suppression")),
+             QStringList());
 }
 
 void TestPopups::reinitialisationEchecs_data()
@@ -450,7 +489,7 @@ void TestPopups::reinitialisationEchecs()
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 
     QTRY_VERIFY(popup.isNull());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
     QCOMPARE(ecran.data(), m_ecran.data());
     QVERIFY(ecran && ecran->isVisible());
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
@@ -486,7 +525,7 @@ void TestPopups::dossierNonSupprime()
     QCOMPARE(lignesClient(m_client),
              QList<int>({ lignesFiche, 0, 0, 0, 0, 0 }));
     QTRY_VERIFY(popup.isNull());
-    QTest::qWait(500);
+    viderSuppressionsDifferees();
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecranSuivant });
     auto *suivant = m_racine->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
     const auto messages = suivant->findChildren<PopUp *>();
@@ -522,7 +561,7 @@ void TestPopups::myPopUpSansSuite()
     const QStringList dossiers = inventaire(QStringLiteral("DossierClient"));
 
     QVERIFY(appuyer(popup, bouton));
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     QCOMPARE(!popup.isNull(), resteOuverte);
     if (resteOuverte)
@@ -538,7 +577,7 @@ void TestPopups::quitterPosition()
     ouvrirFicheClient();
     PopUpQuitter *question = ouvrirQuestionMenu(1);
     QVERIFY(question);
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
     QCOMPARE(question->size(), QSize(567, 303));
     QCOMPARE(question->pos(), QPoint(357, 249));
     QCOMPARE(question->windowHandle()->position(), QPoint(357, 249));
@@ -554,7 +593,7 @@ void TestPopups::quitterNon()
 
     QVERIFY(appuyer(question, QStringLiteral("NON")));
     QTRY_VERIFY(question.isNull());
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     QCOMPARE(oui.count(), 0);
     QVERIFY(m_menu && m_menu->isVisible());
@@ -588,7 +627,7 @@ void TestPopups::quitterOui()
     QPointer<mafenetre> ecran = m_ecran;
 
     QVERIFY(appuyer(question, QStringLiteral("OUI")));
-    QTest::qWait(500);
+    viderSuppressionsDifferees();
 
     if (ecranSuivant.isEmpty()) {
         QCOMPARE(oui.count(), 0);
@@ -623,7 +662,7 @@ void TestPopups::quitterParametres()
     QVERIFY(codes.first()->isModal());
     QTRY_VERIFY(m_menu.isNull());
     QTRY_VERIFY(question.isNull());
-    QTest::qWait(300);
+    QVERIFY(attendreOkToclose(codes.first()));
     QVERIFY(m_ecran && m_ecran->isVisible());
     QVERIFY(codes.first()->isVisible());
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
@@ -671,7 +710,7 @@ void TestPopups::attenteFermeture()
         attente->accept();
     else
         attente->auto_close();
-    QTest::qWait(400);
+    viderSuppressionsDifferees();
 
     if (resteAffiche) {
         QVERIFY(attente && attente->isVisible());
@@ -741,11 +780,11 @@ void TestPopups::attenteMotif()
     }
     QPointer<mafenetre> garde = suivant;
     suivant->show();
-    QTest::qWait(100);
+    viderSuppressionsDifferees();
     QVERIFY(attente);
 
     QTRY_VERIFY(attente.isNull());
-    QTest::qWait(100);
+    viderSuppressionsDifferees();
     QVERIFY(garde && garde->isVisible());
     if (ecranComplet) {
         QVERIFY(ecran.isNull());
@@ -804,7 +843,7 @@ void TestPopups::centrage()
         p->show();
         QVERIFY(QTest::qWaitForWindowExposed(p));
     }
-    QTest::qWait(50);
+    viderSuppressionsDifferees();
 
     QCOMPARE(surEcran->size(), QSize(567, 303));
     QCOMPARE(surEcran->pos(), QPoint(357, 249));
