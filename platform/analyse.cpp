@@ -96,7 +96,8 @@ float verse(const float d[3], const Decomposition &dec)
     return 0;
 }
 
-Classe classer(const float d[3], const Decomposition &dec, float niveau, const Seuils &s, float *a_,
+// `niveau2`: squared level of the skin there.
+Classe classer(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s, float *a_,
                float *b_)
 {
     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
@@ -117,16 +118,31 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau, const S
         return CandFlocon;
     if (surLaLigne && a >= s.film && b < s.flocon && b > -2 * EcartPeau)
         return CandFilm;
-    const float autre = EcartAutre * niveau;
-    if (d2 >= autre * autre)
+    if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
     return Peau;
+}
+
+// Buffers kept from one analysis to the next on the same thread: fresh
+// large allocations cost more than the analysis itself.
+struct Tampons
+{
+    std::vector<float> px[3], lignes[3];
+    std::vector<quint8> classe, film, flocon, cheveu, t1, t2, t3, ligne;
+};
+
+Tampons &tampons()
+{
+    thread_local Tampons t;
+    return t;
 }
 
 class Analyse
 {
 public:
-    Analyse(const QImage &image, const Seuils &seuils) : m_seuils(seuils)
+    Analyse(const QImage &image, const Seuils &seuils)
+        : film(tampons().film), flocon(tampons().flocon), cheveu(tampons().cheveu), m_t(tampons()),
+          m_seuils(seuils)
     {
         L = image.width();
         H = image.height();
@@ -136,45 +152,46 @@ public:
     }
 
     int L = 0, H = 0;
-    std::vector<quint8> film, flocon, cheveu;
+    std::vector<quint8> &film, &flocon, &cheveu;
 
 private:
     // 3 x 3 box mean of each channel
     void lisser(const QImage &image)
     {
         const size_t N = size_t(L) * size_t(H);
-        for (auto &c : m_px)
-            c.assign(N, 0.f);
-        std::vector<float> lignes[3];
-        for (auto &c : lignes)
-            c.assign(N, 0.f);
+        for (int k = 0; k < 3; ++k) {
+            m_t.px[k].resize(N);
+            m_t.lignes[k].resize(N);
+        }
         for (int y = 0; y < H; ++y) {
             const QRgb *l = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            float *o[3] = { &m_t.lignes[0][size_t(y * L)], &m_t.lignes[1][size_t(y * L)],
+                            &m_t.lignes[2][size_t(y * L)] };
             for (int x = 0; x < L; ++x) {
-                const int x0 = std::max(0, x - 1), x1 = std::min(L - 1, x + 1);
-                float s[3] = { 0, 0, 0 };
-                for (int i = x0; i <= x1; ++i) {
-                    s[0] += qRed(l[i]);
-                    s[1] += qGreen(l[i]);
-                    s[2] += qBlue(l[i]);
-                }
-                for (int k = 0; k < 3; ++k)
-                    lignes[k][size_t(y * L + x)] = s[k] / (x1 - x0 + 1);
+                const int x0 = x > 0 ? x - 1 : x, x1 = x + 1 < L ? x + 1 : x;
+                const float n = 1.f / float(x1 - x0 + 1);
+                const QRgb b = l[x], g = x0 < x ? l[x0] : 0, d = x1 > x ? l[x1] : 0;
+                o[0][x] = float(qRed(g) + qRed(b) + qRed(d)) * n;
+                o[1][x] = float(qGreen(g) + qGreen(b) + qGreen(d)) * n;
+                o[2][x] = float(qBlue(g) + qBlue(b) + qBlue(d)) * n;
             }
         }
         for (int y = 0; y < H; ++y) {
-            const int y0 = std::max(0, y - 1), y1 = std::min(H - 1, y + 1);
-            for (int x = 0; x < L; ++x)
-                for (int k = 0; k < 3; ++k) {
-                    float s = 0;
-                    for (int j = y0; j <= y1; ++j)
-                        s += lignes[k][size_t(j * L + x)];
-                    m_px[k][size_t(y * L + x)] = s / (y1 - y0 + 1);
-                }
+            const int y0 = y > 0 ? y - 1 : y, y1 = y + 1 < H ? y + 1 : y;
+            const float n = 1.f / float(y1 - y0 + 1);
+            for (int k = 0; k < 3; ++k) {
+                const float *h = &m_t.lignes[k][size_t(y0 * L)];
+                const float *m = &m_t.lignes[k][size_t(y * L)];
+                const float *b = &m_t.lignes[k][size_t(y1 * L)];
+                float *o = &m_t.px[k][size_t(y * L)];
+                const bool trois = y0 < y && y1 > y;
+                for (int x = 0; x < L; ++x)
+                    o[x] = (trois ? h[x] + m[x] + b[x] : (y0 < y ? h[x] : 0.f) + m[x] + (y1 > y ? b[x] : 0.f)) * n;
+            }
         }
     }
 
-    Rvb pixel(size_t i) const { return { { m_px[0][i], m_px[1][i], m_px[2][i] } }; }
+    Rvb pixel(size_t i) const { return { { m_t.px[0][i], m_t.px[1][i], m_t.px[2][i] } }; }
 
     // Skin reference on a grid of cells: the most common chromaticity of the
     // photo, then the bare skin of each cell.
@@ -192,7 +209,7 @@ private:
                     for (int i = 0; i < e; ++i) {
                         const size_t p = size_t((y * e + j) * L + x * e + i);
                         for (int k = 0; k < 3; ++k)
-                            s.c[k] += m_px[k][p];
+                            s.c[k] += m_t.px[k][p];
                     }
                 for (int k = 0; k < 3; ++k)
                     s.c[k] /= e * e;
@@ -337,7 +354,7 @@ private:
                     for (int k = 0; k < 3; ++k)
                         d[k] = p.c[k] - s.c[k];
                     float a, b;
-                    if (classer(d, dec, niveau(s), m_seuils, &a, &b) != Peau || std::fabs(a) > EcartPeau
+                    if (classer(d, dec, niveau2(s), m_seuils, &a, &b) != Peau || std::fabs(a) > EcartPeau
                         || std::fabs(b) > EcartPeau)
                         continue;
                     for (int k = 0; k < 3; ++k)
@@ -413,7 +430,8 @@ private:
             m_lumiere[i] = std::clamp(n[i] / haut, 0.5f, 1.f);
     }
 
-    static float niveau(const Rvb &s) { return std::sqrt(s.c[0] * s.c[0] + s.c[1] * s.c[1] + s.c[2] * s.c[2]); }
+    static float niveau2(const Rvb &s) { return s.c[0] * s.c[0] + s.c[1] * s.c[1] + s.c[2] * s.c[2]; }
+    static float niveau(const Rvb &s) { return std::sqrt(niveau2(s)); }
 
     int cellule(int xe, int ye) const
     {
@@ -462,23 +480,6 @@ private:
         }
     }
 
-    // Skin reference at a pixel, bilinear between cell centres.
-    Rvb referenceEn(int x, int y) const
-    {
-        const float fx = std::clamp((x + 0.5f) / Bloc - 0.5f, 0.f, float(m_gx - 1));
-        const float fy = std::clamp((y + 0.5f) / Bloc - 0.5f, 0.f, float(m_gy - 1));
-        const int x0 = int(fx), y0 = int(fy);
-        const int x1 = std::min(m_gx - 1, x0 + 1), y1 = std::min(m_gy - 1, y0 + 1);
-        const float tx = fx - x0, ty = fy - y0;
-        Rvb r;
-        for (int k = 0; k < 3; ++k) {
-            const float h = m_ref[size_t(y0 * m_gx + x0)].c[k] * (1 - tx) + m_ref[size_t(y0 * m_gx + x1)].c[k] * tx;
-            const float b = m_ref[size_t(y1 * m_gx + x0)].c[k] * (1 - tx) + m_ref[size_t(y1 * m_gx + x1)].c[k] * tx;
-            r.c[k] = h * (1 - ty) + b * ty;
-        }
-        return r;
-    }
-
     void classerPixels()
     {
         const size_t N = size_t(L) * size_t(H);
@@ -492,81 +493,112 @@ private:
         std::vector<Decomposition> decs;
         for (size_t c = 0; c < m_ref.size(); ++c)
             decs.emplace_back(m_ref[c], m_lumiere[c]);
-        std::vector<quint8> classe(N);
-        for (int y = 0; y < H; ++y)
+        // film candidates in bit 0, flake candidates in bit 1
+        std::vector<quint8> &cand = m_t.classe;
+        cand.resize(N);
+        // skin reference, bilinear between cell centres: first down each
+        // column of cells, then along the row
+        std::vector<Rvb> colonne(static_cast<size_t>(m_gx));
+        std::vector<int> x0s(static_cast<size_t>(L)), x1s(static_cast<size_t>(L));
+        std::vector<float> txs(static_cast<size_t>(L));
+        for (int x = 0; x < L; ++x) {
+            const float fx = std::clamp((x + 0.5f) / Bloc - 0.5f, 0.f, float(m_gx - 1));
+            x0s[size_t(x)] = int(fx);
+            x1s[size_t(x)] = std::min(m_gx - 1, int(fx) + 1);
+            txs[size_t(x)] = fx - int(fx);
+        }
+        for (int y = 0; y < H; ++y) {
+            const float fy = std::clamp((y + 0.5f) / Bloc - 0.5f, 0.f, float(m_gy - 1));
+            const int y0 = int(fy), y1 = std::min(m_gy - 1, y0 + 1);
+            const float ty = fy - y0;
+            for (int cx = 0; cx < m_gx; ++cx)
+                for (int k = 0; k < 3; ++k)
+                    colonne[size_t(cx)].c[k] = m_ref[size_t(y0 * m_gx + cx)].c[k] * (1 - ty)
+                                                + m_ref[size_t(y1 * m_gx + cx)].c[k] * ty;
+            const int ligneCellules = std::min(m_gy - 1, y / Bloc) * m_gx;
             for (int x = 0; x < L; ++x) {
                 const size_t i = size_t(y * L + x);
-                const Rvb s = referenceEn(x, y);
-                const int c = std::min(m_gy - 1, y / Bloc) * m_gx + std::min(m_gx - 1, x / Bloc);
+                const Rvb &g = colonne[size_t(x0s[size_t(x)])], &dr = colonne[size_t(x1s[size_t(x)])];
+                const float tx = txs[size_t(x)];
+                Rvb s;
                 float d[3];
-                for (int k = 0; k < 3; ++k)
-                    d[k] = m_px[k][i] - s.c[k];
-                classe[i] = classer(d, decs[size_t(c)], niveau(s), m_seuils, nullptr, nullptr);
+                for (int k = 0; k < 3; ++k) {
+                    s.c[k] = g.c[k] + (dr.c[k] - g.c[k]) * tx;
+                    d[k] = m_t.px[k][i] - s.c[k];
+                }
+                const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x / Bloc))];
+                const Classe c = classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr);
+                cand[i] = quint8((c == CandFilm) | (c == CandFlocon) << 1);
+                cheveu[i] = c == Autre;
             }
-        std::vector<quint8> candFilm(N), candFlocon(N);
-        for (size_t i = 0; i < N; ++i) {
-            candFilm[i] = classe[i] == CandFilm;
-            candFlocon[i] = classe[i] == CandFlocon;
-            cheveu[i] = classe[i] == Autre;
         }
-        film = compact(candFilm);
-        flocon = compact(candFlocon);
-        for (size_t i = 0; i < N; ++i)
-            if ((candFilm[i] && !film[i]) || (candFlocon[i] && !flocon[i]))
-                cheveu[i] = 1;
+        std::vector<quint8> &gardes = m_t.t2;
+        compact(cand, gardes);
+        for (size_t i = 0; i < N; ++i) {
+            film[i] = gardes[i] & 1;
+            flocon[i] = gardes[i] >> 1;
+            cheveu[i] |= cand[i] != gardes[i];
+        }
     }
 
     // The parts of a mask a square of side 2r+1 fits in, grown back inside
-    // the mask: thin strands drop out, compact patches stay whole.
-    std::vector<quint8> compact(const std::vector<quint8> &m) const
+    // the mask: thin strands drop out, compact patches stay whole. Each bit
+    // of the bytes is a mask of its own.
+    void compact(const std::vector<quint8> &m, std::vector<quint8> &o)
     {
-        std::vector<quint8> o = boite(boite(m, RayonForme, true), RayonForme, false);
+        std::vector<quint8> &t = m_t.t1;
+        boite(m, t, RayonForme, true);
+        boite(t, o, RayonForme, false);
         for (int pas = 0; pas < 2; ++pas) {
-            o = boite(o, 1, false);
+            boite(o, t, 1, false);
             for (size_t i = 0; i < o.size(); ++i)
-                o[i] = o[i] && m[i];
+                o[i] = t[i] & m[i];
         }
-        return o;
     }
 
-    // Erosion (all set) or dilation (any set) over a (2r+1)^2 square;
+    // Erosion (and) or dilation (or) of bit masks over a (2r+1)^2 square;
     // outside the photo counts as neither.
-    std::vector<quint8> boite(const std::vector<quint8> &m, int r, bool erosion) const
+    void boite(const std::vector<quint8> &m, std::vector<quint8> &v, int r, bool erosion)
     {
-        std::vector<quint8> h(m.size()), v(m.size());
+        const quint8 neutre = erosion ? 0xff : 0;
+        std::vector<quint8> &h = m_t.t3;
+        std::vector<quint8> &ligne = m_t.ligne;
+        h.resize(m.size());
+        v.resize(m.size());
+        ligne.assign(size_t(L + 2 * r), neutre);
         for (int y = 0; y < H; ++y) {
-            const quint8 *l = &m[size_t(y * L)];
+            std::copy(m.begin() + long(y) * L, m.begin() + long(y + 1) * L, ligne.begin() + r);
             quint8 *o = &h[size_t(y * L)];
-            int n = 0;
-            for (int x = 0; x < std::min(L, r); ++x)
-                n += l[x];
-            for (int x = 0; x < L; ++x) {
-                if (x + r < L)
-                    n += l[x + r];
-                if (x - r - 1 >= 0)
-                    n -= l[x - r - 1];
-                const int t = std::min(L - 1, x + r) - std::max(0, x - r) + 1;
-                o[x] = erosion ? n == t : n > 0;
+            std::copy(ligne.begin(), ligne.begin() + L, o);
+            for (int j = 1; j <= 2 * r; ++j) {
+                const quint8 *l = &ligne[size_t(j)];
+                if (erosion)
+                    for (int x = 0; x < L; ++x)
+                        o[x] &= l[x];
+                else
+                    for (int x = 0; x < L; ++x)
+                        o[x] |= l[x];
             }
         }
-        for (int x = 0; x < L; ++x) {
-            int n = 0;
-            for (int y = 0; y < std::min(H, r); ++y)
-                n += h[size_t(y * L + x)];
-            for (int y = 0; y < H; ++y) {
-                if (y + r < H)
-                    n += h[size_t((y + r) * L + x)];
-                if (y - r - 1 >= 0)
-                    n -= h[size_t((y - r - 1) * L + x)];
-                const int t = std::min(H - 1, y + r) - std::max(0, y - r) + 1;
-                v[size_t(y * L + x)] = erosion ? n == t : n > 0;
+        for (int y = 0; y < H; ++y) {
+            quint8 *o = &v[size_t(y * L)];
+            std::copy(h.begin() + long(y) * L, h.begin() + long(y + 1) * L, o);
+            for (int j = std::max(0, y - r); j <= std::min(H - 1, y + r); ++j) {
+                if (j == y)
+                    continue;
+                const quint8 *l = &h[size_t(j * L)];
+                if (erosion)
+                    for (int x = 0; x < L; ++x)
+                        o[x] &= l[x];
+                else
+                    for (int x = 0; x < L; ++x)
+                        o[x] |= l[x];
             }
         }
-        return v;
     }
 
+    Tampons &m_t;
     Seuils m_seuils;
-    std::vector<float> m_px[3];
     std::vector<Rvb> m_ech;
     std::vector<bool> m_fin;
     std::vector<float> m_lumiere;
