@@ -622,7 +622,7 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
 
-    const Seuils seuils = { std::clamp(seuilFilm, 1, 1000) / 450.f, std::clamp(seuilFlocon, 1, 1000) / 490.f };
+    const Seuils seuils = { std::clamp(seuilFilm, 1, 1000) / 900.f, std::clamp(seuilFlocon, 1, 1000) / 490.f };
     const Analyse a(image, seuils);
     const std::vector<quint8> &trouve = sebum ? a.film : a.flocon;
     qint64 zone = 0, trouves = 0;

@@ -169,7 +169,7 @@ private slots:
         const QImage faibleFilm = poser(peau(), quart, Film, 0.3);
         const QImage faiblesFlocons = poser(peau(), quart, Flocon, 0.5);
         QTest::newRow("faint film, default") << "Sebum" << faibleFilm << 90 << 25;
-        QTest::newRow("faint film, higher threshold") << "Sebum" << faibleFilm << 200 << 0;
+        QTest::newRow("faint film, higher threshold") << "Sebum" << faibleFilm << 400 << 0;
         QTest::newRow("faint film, huge threshold") << "Sebum" << faibleFilm << std::numeric_limits<int>::max() << 0;
         QTest::newRow("faint flakes, default") << "Squame" << faiblesFlocons << 128 << 25;
         QTest::newRow("faint flakes, higher threshold") << "Squame" << faiblesFlocons << 250 << 0;
