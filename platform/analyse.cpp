@@ -368,8 +368,31 @@ private:
                         m_ref[c].c[k] = somme[c].c[k] / nombre[c];
             }
             completer(connu);
+            if (passe == 1)
+                adoucir();
             eclairage();
         }
+    }
+
+    // Each cell takes the median, channel by channel, of itself and its
+    // neighbours: one cell read wrong does not carry.
+    void adoucir()
+    {
+        std::vector<Rvb> r = m_ref;
+        for (int y = 0; y < m_gy; ++y)
+            for (int x = 0; x < m_gx; ++x) {
+                const size_t c = size_t(y * m_gx + x);
+                for (int k = 0; k < 3; ++k) {
+                    float v[9];
+                    int n = 0;
+                    for (int j = std::max(0, y - 1); j <= std::min(m_gy - 1, y + 1); ++j)
+                        for (int i = std::max(0, x - 1); i <= std::min(m_gx - 1, x + 1); ++i)
+                            v[n++] = m_ref[size_t(j * m_gx + i)].c[k];
+                    std::nth_element(v, v + n / 2, v + n);
+                    r[c].c[k] = v[n / 2];
+                }
+            }
+        m_ref = r;
     }
 
     // Mean of the brighter half of the samples (hair of the same hue is darker).
