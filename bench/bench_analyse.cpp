@@ -2,7 +2,8 @@
 // with known truth (every family of the accuracy test, several coverages),
 // next to ImageMagick's threshold-and-count on the same files (when
 // /usr/bin/convert exists): saturation at or above the sebum threshold,
-// grey level at or above the dandruff threshold.
+// grey level at or above the dandruff threshold. Times are medians of one
+// call per scene, on one core.
 
 #include "analyse.h"
 #include "grades.h"
@@ -51,6 +52,9 @@ double chrono(const std::function<void()> &travail)
 int magick(const QStringList &arguments)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MAGICK_THREAD_LIMIT"), QStringLiteral("1")); // one core, as the analysis
+    p.setProcessEnvironment(env);
     p.start(QString::fromLatin1(Convert), arguments);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return -1;
@@ -104,37 +108,47 @@ int main(int argc, char **argv)
                              } });
     }
 
-    std::vector<double> lectureEcriture;
-    int scenes = 0;
+    struct Scene
+    {
+        QString fichier;
+        double sebum, squame;
+    };
+    std::vector<Scene> scenes;
     for (size_t f = 0; f < famillesCuir().size(); ++f) {
         for (int n = 0; n < int(std::size(Niveaux)); ++n) {
             const SceneCuir scene = genererScene(famillesCuir()[f], Niveaux[n][0], Niveaux[n][1], quint32(7000 + f * 10 + n));
-            const QString entree = QDir(dossier.path()).filePath(QStringLiteral("scene%1.bmp").arg(scenes++));
+            const QString entree = QDir(dossier.path()).filePath(QStringLiteral("scene%1.bmp").arg(scenes.size()));
             if (!scene.image.save(entree, "BMP"))
                 return 1;
-            if (scenes == 1)
-                methodes.front().sebum(entree); // warms the buffers and the image plugins
-            lectureEcriture.push_back(chrono([&] { QImage(entree).save(sortie, "BMP"); }));
-            for (Methode &m : methodes) {
-                int rs = 0, rp = 0;
-                m.ms.push_back(chrono([&] { rs = m.sebum(entree); }));
-                m.ms.push_back(chrono([&] { rp = m.squame(entree); }));
-                m.erreurSebum += std::fabs(rs - scene.sebum);
-                m.erreurSquame += std::fabs(rp - scene.squame);
-                ++m.mesures;
-                if (loinDesBornes(scene.sebum, 20.5, 70.5)) {
-                    ++m.comptes;
-                    m.justes += niveauSebum(rs).note == niveauSebum(int(std::lround(scene.sebum))).note;
-                }
-                if (loinDesBornes(scene.squame, 33.5, 50.5)) {
-                    ++m.comptes;
-                    m.justes += niveauPellicules(rp).note == niveauPellicules(int(std::lround(scene.squame))).note;
-                }
+            scenes.push_back({ entree, scene.sebum, scene.squame });
+        }
+    }
+
+    // each method over all the scenes in turn, so that one does not slow the other
+    std::vector<double> lectureEcriture;
+    for (const Scene &scene : scenes)
+        lectureEcriture.push_back(chrono([&] { QImage(scene.fichier).save(sortie, "BMP"); }));
+    methodes.front().sebum(scenes.front().fichier); // warms the buffers and the image plugins
+    for (Methode &m : methodes) {
+        for (const Scene &scene : scenes) {
+            int rs = 0, rp = 0;
+            m.ms.push_back(chrono([&] { rs = m.sebum(scene.fichier); }));
+            m.ms.push_back(chrono([&] { rp = m.squame(scene.fichier); }));
+            m.erreurSebum += std::fabs(rs - scene.sebum);
+            m.erreurSquame += std::fabs(rp - scene.squame);
+            ++m.mesures;
+            if (loinDesBornes(scene.sebum, 20.5, 70.5)) {
+                ++m.comptes;
+                m.justes += niveauSebum(rs).note == niveauSebum(int(std::lround(scene.sebum))).note;
+            }
+            if (loinDesBornes(scene.squame, 33.5, 50.5)) {
+                ++m.comptes;
+                m.justes += niveauPellicules(rp).note == niveauPellicules(int(std::lround(scene.squame))).note;
             }
         }
     }
 
-    std::printf("%d synthetic 640 x 480 scenes (%zu families), thresholds %d and %d\n\n", scenes,
+    std::printf("%zu synthetic 640 x 480 scenes (%zu families), thresholds %d and %d\n\n", scenes.size(),
                 famillesCuir().size(), SeuilSebum, SeuilPellicules);
     std::printf("%-28s %12s %14s %14s %16s\n", "method", "sebum error", "dandruff error", "grades right",
                 "ms per call");

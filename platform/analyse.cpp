@@ -579,6 +579,17 @@ private:
         }
     }
 
+    // o = o and l (erosion) or o or l, over one row
+    void combiner(quint8 *o, const quint8 *l, bool erosion) const
+    {
+        if (erosion)
+            for (int x = 0; x < L; ++x)
+                o[x] &= l[x];
+        else
+            for (int x = 0; x < L; ++x)
+                o[x] |= l[x];
+    }
+
     // Erosion (and) or dilation (or) of bit masks over a (2r+1)^2 square;
     // outside the photo counts as neither.
     void boite(const std::vector<quint8> &m, std::vector<quint8> &v, int r, bool erosion)
@@ -594,13 +605,7 @@ private:
             quint8 *o = &h[size_t(y * L)];
             std::copy(ligne.begin(), ligne.begin() + L, o);
             for (int j = 1; j <= 2 * r; ++j) {
-                const quint8 *l = &ligne[size_t(j)];
-                if (erosion)
-                    for (int x = 0; x < L; ++x)
-                        o[x] &= l[x];
-                else
-                    for (int x = 0; x < L; ++x)
-                        o[x] |= l[x];
+                combiner(o, &ligne[size_t(j)], erosion);
             }
         }
         for (int y = 0; y < H; ++y) {
@@ -609,13 +614,7 @@ private:
             for (int j = std::max(0, y - r); j <= std::min(H - 1, y + r); ++j) {
                 if (j == y)
                     continue;
-                const quint8 *l = &h[size_t(j * L)];
-                if (erosion)
-                    for (int x = 0; x < L; ++x)
-                        o[x] &= l[x];
-                else
-                    for (int x = 0; x < L; ++x)
-                        o[x] |= l[x];
+                combiner(o, &h[size_t(j * L)], erosion);
             }
         }
     }
