@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -129,6 +130,7 @@ struct Tampons
 {
     std::vector<float> px[3], lignes[3];
     std::vector<quint8> classe, film, flocon, cheveu, t1, t2, t3, ligne;
+    std::vector<int> histo, somme3;
 };
 
 Tampons &tampons()
@@ -223,7 +225,8 @@ private:
 
         // chromaticity mode
         constexpr int Cases = 250;
-        std::vector<int> histo(Cases * Cases, 0);
+        std::vector<int> &histo = m_t.histo;
+        histo.assign(Cases * Cases, 0);
         auto teinte = [](const Rvb &p, float &r, float &g) {
             const float s = p.c[0] + p.c[1] + p.c[2];
             if (s < 75.f)
@@ -246,7 +249,21 @@ private:
             m_vide = true; // nothing bright enough to be skin
             return;
         }
+        // 3 x 3 sums of the histogram, for the peak search
+        std::vector<int> &somme3 = m_t.somme3;
+        somme3.assign(Cases * Cases, 0);
+        for (int i = 0; i < Cases; ++i)
+            for (int j = 0; j < Cases; ++j) {
+                const int v = histo[i * Cases + j];
+                if (!v)
+                    continue;
+                for (int di = std::max(0, i - 1); di <= std::min(Cases - 1, i + 1); ++di)
+                    for (int dj = std::max(0, j - 1); dj <= std::min(Cases - 1, j + 1); ++dj)
+                        somme3[di * Cases + dj] += v;
+            }
         auto masse = [&](int i, int j, int r) {
+            if (r == 1)
+                return somme3[i * Cases + j];
             int s = 0;
             for (int di = -r; di <= r; ++di)
                 for (int dj = -r; dj <= r; ++dj)
@@ -344,12 +361,15 @@ private:
         for (int passe = 0; passe < 2; ++passe) {
             std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
             std::vector<int> nombre(m_ref.size(), 0);
+            std::vector<Decomposition> decs;
+            for (size_t c = 0; c < m_ref.size(); ++c)
+                decs.emplace_back(m_ref[c], m_lumiere[c]);
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
                     const Rvb &p = m_ech[size_t(y * m_Le + x)];
                     const int c = cellule(x, y);
                     const Rvb &s = m_ref[size_t(c)];
-                    const Decomposition dec(s, m_lumiere[size_t(c)]);
+                    const Decomposition &dec = decs[size_t(c)];
                     float d[3];
                     for (int k = 0; k < 3; ++k)
                         d[k] = p.c[k] - s.c[k];
@@ -582,12 +602,16 @@ private:
     // o = o and l (erosion) or o or l, over one row
     void combiner(quint8 *o, const quint8 *l, bool erosion) const
     {
-        if (erosion)
-            for (int x = 0; x < L; ++x)
-                o[x] &= l[x];
-        else
-            for (int x = 0; x < L; ++x)
-                o[x] |= l[x];
+        int x = 0;
+        for (; x + 8 <= L; x += 8) { // eight pixels at a time
+            quint64 a, b;
+            std::memcpy(&a, o + x, 8);
+            std::memcpy(&b, l + x, 8);
+            a = erosion ? a & b : a | b;
+            std::memcpy(o + x, &a, 8);
+        }
+        for (; x < L; ++x)
+            o[x] = erosion ? o[x] & l[x] : o[x] | l[x];
     }
 
     // Erosion (and) or dilation (or) of bit masks over a (2r+1)^2 square;
