@@ -46,6 +46,7 @@ struct Decomposition
 {
     float m[2][3];
     float u[2][3];
+    float n2[2]; // squared norms of the rows of m: |a| <= sqrt(n2[0] |d|^2)
 
     // `lumiere`: the light falling there, 1 at the best lit part of the photo
     explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
@@ -67,6 +68,8 @@ struct Decomposition
             m[0][k] = (g11 * u[0][k] - g01 * u[1][k]) / det;
             m[1][k] = (g00 * u[1][k] - g01 * u[0][k]) / det;
         }
+        for (int l = 0; l < 2; ++l)
+            n2[l] = m[l][0] * m[l][0] + m[l][1] * m[l][1] + m[l][2] * m[l][2];
     }
 };
 
@@ -101,6 +104,13 @@ float verse(const float d[3], const Decomposition &dec)
 Classe classer(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s, float *a_,
                float *b_)
 {
+    if (!a_ && !b_) {
+        // most pixels are bare skin: too small a change for any class
+        const float d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        if (d2 < EcartAutre * EcartAutre * niveau2 && d2 * dec.n2[0] < s.film * s.film
+            && d2 * dec.n2[1] < s.flocon * s.flocon)
+            return Peau;
+    }
     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
     if (a_)
