@@ -431,8 +431,9 @@ private:
         Rvb s = { { 0, 0, 0 } };
         if (v.empty())
             return s;
-        std::sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         const size_t debut = v.size() / 2;
+        std::nth_element(v.begin(), v.begin() + long(debut), v.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
         for (size_t i = debut; i < v.size(); ++i)
             for (int k = 0; k < 3; ++k)
                 s.c[k] += v[i].second.c[k];
@@ -449,16 +450,23 @@ private:
         std::vector<float> v(size_t(n), 0.f);
         for (int i = 0; i < n; ++i)
             v[size_t(i)] = m_ech[size_t(i)].c[0] + m_ech[size_t(i)].c[1] + m_ech[size_t(i)].c[2];
+        // 3 x 3 maximum or minimum, along the rows then down the columns
         auto filtre = [&](const std::vector<float> &e, bool maxi) {
-            std::vector<float> o(e.size());
-            for (int y = 0; y < m_He; ++y)
-                for (int x = 0; x < m_Le; ++x) {
-                    float r = e[size_t(y * m_Le + x)];
-                    for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
-                        for (int i = std::max(0, x - 1); i <= std::min(m_Le - 1, x + 1); ++i)
-                            r = maxi ? std::max(r, e[size_t(j * m_Le + i)]) : std::min(r, e[size_t(j * m_Le + i)]);
-                    o[size_t(y * m_Le + x)] = r;
-                }
+            auto pire = [maxi](float a, float b) { return maxi ? std::max(a, b) : std::min(a, b); };
+            std::vector<float> h(e.size()), o(e.size());
+            for (int y = 0; y < m_He; ++y) {
+                const float *l = &e[size_t(y * m_Le)];
+                float *r = &h[size_t(y * m_Le)];
+                for (int x = 0; x < m_Le; ++x)
+                    r[x] = pire(pire(l[std::max(0, x - 1)], l[x]), l[std::min(m_Le - 1, x + 1)]);
+            }
+            for (int y = 0; y < m_He; ++y) {
+                const float *haut = &h[size_t(std::max(0, y - 1) * m_Le)], *milieu = &h[size_t(y * m_Le)],
+                            *bas = &h[size_t(std::min(m_He - 1, y + 1) * m_Le)];
+                float *r = &o[size_t(y * m_Le)];
+                for (int x = 0; x < m_Le; ++x)
+                    r[x] = pire(pire(haut[x], milieu[x]), bas[x]);
+            }
             return o;
         };
         const std::vector<float> fermeture = filtre(filtre(v, true), false);
