@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ constexpr float EcartPeau = 0.12f;    // |a|, |b| below this: bare skin
 constexpr float EcartAutre = 0.10f;   // other change, relative to the skin's level
 constexpr float Residu = 0.65f;        // off the film / flake line, relative
 constexpr int RayonForme = 3;
+constexpr qint64 MaxPixels = 4096 * 2048; // larger photos are refused
 constexpr float Fin = 0.92f;          // a sample this much darker or brighter than around it: strand         // narrower than 2r+1 pixels: a strand
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
@@ -679,7 +681,15 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
         return -1;
     const QString cheminSortie = QString::fromLocal8Bit(sortie);
     QImage image;
-    if (!photo || !image.load(QString::fromLocal8Bit(photo))) {
+    if (photo) {
+        QImageReader lecteur(QString::fromLocal8Bit(photo));
+        const QSize taille = lecteur.size();
+        // a still of the camera is a few megapixels; far more is no scalp photo
+        // and would only take the memory of the working buffers
+        if (!taille.isValid() || qint64(taille.width()) * taille.height() <= MaxPixels)
+            image = lecteur.read();
+    }
+    if (image.isNull() || qint64(image.width()) * image.height() > MaxPixels) {
         QFile::remove(cheminSortie);
         return -1;
     }

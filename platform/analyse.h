@@ -11,8 +11,9 @@
 // with the detected pixels tinted to `sortie` as a BMP file (replacing any
 // file there) and return that share as a whole percentage, rounded half up.
 // A photo with no visible scalp (all hair, all dark) gives 0. They return -1
-// when the photo cannot be read or the output image cannot be written, and
-// then leave no file at `sortie` (an earlier result there is removed, so that
+// when the photo cannot be read, is larger than 4096 x 2048 pixels (8.4
+// megapixels; the camera's stills are far smaller), or the output image
+// cannot be written, and then leave no file at `sortie` (an earlier result there is removed, so that
 // it is not shown as this one).
 //
 // How a pixel is judged, against the skin around it rather than fixed levels:

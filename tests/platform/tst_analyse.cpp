@@ -307,6 +307,7 @@ private slots:
             QTest::addRow("%s, empty photo file", nom) << analyse << "empty" << sortie;
             QTest::addRow("%s, not an image", nom) << analyse << "text" << sortie;
             QTest::addRow("%s, truncated bitmap", nom) << analyse << "truncated" << sortie;
+            QTest::addRow("%s, photo over 8.4 megapixels", nom) << analyse << "huge" << sortie;
             QTest::addRow("%s, output folder missing", nom) << analyse << "good" << QByteArray("./Absent/resultat.bmp");
             QTest::addRow("%s, output path is a folder", nom) << analyse << "good" << QByteArray("./Photo_Analyse");
         }
@@ -333,6 +334,11 @@ private slots:
             QVERIFY(ecrireFichier(Photo, "BM this is no bitmap"));
         else if (photo == "truncated")
             QVERIFY(ecrireFichier(Photo, bonne.left(40)));
+        else if (photo == "huge") {
+            QImage enorme(4097, 2048, QImage::Format_RGB32);
+            enorme.fill(Peau);
+            QVERIFY(enorme.save(Photo, "PNG")); // the name does not decide the format
+        }
         const QByteArray ancienne = sortieDe(analyse);
         QVERIFY(ecrireFichier(ancienne, bonne)); // result of an earlier analysis
 
