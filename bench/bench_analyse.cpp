@@ -1,8 +1,13 @@
-// Times Sebum and Squame on generated scalp stills, next to a plain Qt
-// load-and-save of the same file and to ImageMagick doing a comparable
-// threshold-and-count (when /usr/bin/convert exists). Prints medians in ms.
+// Accuracy and time of Sebum and Squame on synthetic close-up scalp photos
+// with known truth (every family of the accuracy test, several coverages),
+// next to ImageMagick's threshold-and-count on the same files (when
+// /usr/bin/convert exists): saturation at or above the sebum threshold,
+// grey level at or above the dandruff threshold. Times are medians of one
+// call per scene, on one core.
 
 #include "platform/analyse.h"
+#include "grades.h"
+#include "scalpsynth.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,10 +15,10 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -23,86 +28,53 @@ namespace {
 const int SeuilSebum = 90;
 const int SeuilPellicules = 128;
 const char *const Convert = "/usr/bin/convert";
-
-int borne(int v)
-{
-    return v < 0 ? 0 : (v > 255 ? 255 : v);
-}
-
-// Skin with noise, dark hair strands, yellow sheen patches and white flakes.
-QImage still(int largeur, int hauteur)
-{
-    QRandomGenerator alea(20170304);
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    for (int y = 0; y < hauteur; ++y) {
-        QRgb *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x) {
-            const int n = int(alea.bounded(31)) - 15;
-            ligne[x] = qRgb(borne(222 + n), borne(170 + n), borne(148 + n));
-        }
-    }
-    auto disque = [&](int cx, int cy, int rayon, auto couleur) {
-        for (int y = std::max(0, cy - rayon); y < std::min(hauteur, cy + rayon + 1); ++y)
-            for (int x = std::max(0, cx - rayon); x < std::min(largeur, cx + rayon + 1); ++x)
-                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= rayon * rayon)
-                    image.setPixel(x, y, couleur());
-    };
-    const int echelle = largeur / 320;
-    for (int i = 0; i < 40 * echelle; ++i) { // sheen
-        disque(int(alea.bounded(largeur)), int(alea.bounded(hauteur)), 4 + int(alea.bounded(12)) * echelle, [&] {
-            const int n = int(alea.bounded(21)) - 10;
-            return qRgb(borne(232 + n), borne(204 + n), borne(92 + n));
-        });
-    }
-    for (int i = 0; i < 300 * echelle * echelle; ++i) { // flakes
-        disque(int(alea.bounded(largeur)), int(alea.bounded(hauteur)), 1 + int(alea.bounded(3)) * echelle, [&] {
-            const int v = 200 + int(alea.bounded(50));
-            return qRgb(v, v, v - 4);
-        });
-    }
-    for (int i = 0; i < 60 * echelle; ++i) { // hair: random walks
-        double x = alea.bounded(largeur), y = alea.bounded(hauteur);
-        double dx = alea.bounded(2.0) - 1.0, dy = alea.bounded(2.0) - 1.0;
-        for (int pas = 0; pas < 400 * echelle; ++pas) {
-            dx += alea.bounded(0.2) - 0.1;
-            dy += alea.bounded(0.2) - 0.1;
-            x += dx * 0.7;
-            y += dy * 0.7;
-            disque(int(x), int(y), echelle, [] { return qRgb(38, 28, 22); });
-        }
-    }
-    return image;
-}
+const double Niveaux[][2] = { { 0, 0 }, { 0.10, 0.45 }, { 0.32, 0.10 }, { 0.55, 0.28 }, { 0.85, 0.05 }, { 0.04, 0.65 } };
 
 double mediane(std::vector<double> v)
 {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     const size_t m = v.size() / 2;
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// Median in ms of `fois` runs; the first, warming, run is not counted.
-double chronometrer(int fois, const std::function<void()> &travail)
+// Time in ms of one run.
+double chrono(const std::function<void()> &travail)
 {
+    QElapsedTimer c;
+    c.start();
     travail();
-    std::vector<double> mesures;
-    QElapsedTimer chrono;
-    for (int i = 0; i < fois; ++i) {
-        chrono.start();
-        travail();
-        mesures.push_back(chrono.nsecsElapsed() / 1e6);
-    }
-    return mediane(mesures);
+    return c.nsecsElapsed() / 1e6;
 }
 
-// Runs convert and returns its output (the mean), empty on failure.
-QString magick(const QStringList &arguments)
+// convert's printed mean as a percentage, -1 on failure.
+int magick(const QStringList &arguments)
 {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MAGICK_THREAD_LIMIT"), QStringLiteral("1")); // one core, as the analysis
+    p.setProcessEnvironment(env);
     p.start(QString::fromLatin1(Convert), arguments);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+        return -1;
+    bool ok = false;
+    const double m = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? int(std::lround(m * 100)) : -1;
+}
+
+struct Methode
+{
+    const char *nom;
+    std::function<int(const QString &)> sebum, squame;
+    double erreurSebum = 0, erreurSquame = 0;
+    int justes = 0, comptes = 0, mesures = 0;
+    std::vector<double> ms;
+};
+
+bool loinDesBornes(double v, double b1, double b2)
+{
+    return std::fabs(v - b1) >= 4 && std::fabs(v - b2) >= 4;
 }
 
 } // namespace
@@ -113,60 +85,88 @@ int main(int argc, char **argv)
     QTemporaryDir dossier;
     if (!dossier.isValid())
         return 1;
-    const bool avecMagick = QFile::exists(QString::fromLatin1(Convert));
-    const int fois = 21;
-    const int foisMagick = 7;
+    const QString sortie = QDir(dossier.path()).filePath("sortie.bmp");
+    const QByteArray s = QFile::encodeName(sortie);
 
-    std::printf("median of %d runs (ImageMagick: %d), ms; thresholds %d and %d\n\n", fois, foisMagick,
-                SeuilSebum, SeuilPellicules);
-    std::printf("%-10s %-28s %9s  %s\n", "still", "operation", "ms", "result");
-
-    for (const QSize taille : {QSize(640, 480), QSize(1280, 1024)}) {
-        const QString nom = QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height());
-        const QString entree = QDir(dossier.path()).filePath(nom + ".bmp");
-        const QString sortie = QDir(dossier.path()).filePath(nom + "_out.bmp");
-        if (!still(taille.width(), taille.height()).save(entree, "BMP"))
-            return 1;
-        const QByteArray e = QFile::encodeName(entree);
-        const QByteArray s = QFile::encodeName(sortie);
-        const QByteArray ligneNom = nom.toLatin1();
-
-        auto ligne = [&](const char *operation, double ms, const QString &resultat) {
-            std::printf("%-10s %-28s %9.2f  %s\n", ligneNom.constData(), operation, ms,
-                        qPrintable(resultat));
-        };
-
-        int resultat = 0;
-        double ms = chronometrer(fois, [&] { resultat = Sebum(e.constData(), SeuilSebum, s.constData()); });
-        ligne("Sebum", ms, QStringLiteral("%1 %").arg(resultat));
-        ms = chronometrer(fois, [&] { resultat = Squame(e.constData(), SeuilPellicules, s.constData()); });
-        ligne("Squame", ms, QStringLiteral("%1 %").arg(resultat));
-        ms = chronometrer(fois, [&] {
-            QImage i(entree);
-            i.save(sortie, "BMP");
-        });
-        ligne("Qt load + BMP save only", ms, QString());
-
-        if (!avecMagick)
-            continue;
+    std::vector<Methode> methodes;
+    methodes.push_back({ "Sebum / Squame",
+                         [&](const QString &e) { return Sebum(QFile::encodeName(e).constData(), SeuilSebum, s.constData()); },
+                         [&](const QString &e) {
+                             return Squame(QFile::encodeName(e).constData(), SeuilPellicules, s.constData());
+                         } });
+    if (QFile::exists(QString::fromLatin1(Convert))) {
         const QString seuilS = QString::number(SeuilSebum * 100.0 / 255.0, 'f', 2) + '%';
         const QString seuilP = QString::number(SeuilPellicules * 100.0 / 255.0, 'f', 2) + '%';
-        QString moyenne;
-        auto resultatMagick = [&] {
-            return moyenne.isEmpty() ? QStringLiteral("failed") : QStringLiteral("mean %1").arg(moyenne);
-        };
-        ms = chronometrer(foisMagick, [&] {
-            moyenne = magick({entree, "-colorspace", "HSL", "-channel", "G", "-separate", "+channel",
-                              "-threshold", seuilS, "-format", "%[fx:mean]", "info:"});
-        });
-        ligne("convert HSL sat >= thr", ms, resultatMagick());
-        ms = chronometrer(foisMagick, [&] {
-            moyenne = magick({entree, "-colorspace", "Gray", "-threshold", seuilP, "-format",
-                              "%[fx:mean]", "info:"});
-        });
-        ligne("convert gray >= thr", ms, resultatMagick());
+        methodes.push_back({ "convert threshold + count",
+                             [=](const QString &e) {
+                                 return magick({ e, "-colorspace", "HSL", "-channel", "G", "-separate", "+channel",
+                                                 "-threshold", seuilS, "-format", "%[fx:mean]", "info:" });
+                             },
+                             [=](const QString &e) {
+                                 return magick({ e, "-colorspace", "Gray", "-threshold", seuilP, "-format",
+                                                 "%[fx:mean]", "info:" });
+                             } });
     }
-    if (!avecMagick)
-        std::printf("\n%s not found: ImageMagick not timed\n", Convert);
+
+    struct Scene
+    {
+        QString fichier;
+        double sebum, squame;
+    };
+    std::vector<Scene> scenes;
+    for (size_t f = 0; f < famillesCuir().size(); ++f) {
+        for (int n = 0; n < int(std::size(Niveaux)); ++n) {
+            const SceneCuir scene = genererScene(famillesCuir()[f], Niveaux[n][0], Niveaux[n][1], quint32(7000 + f * 10 + n));
+            const QString entree = QDir(dossier.path()).filePath(QStringLiteral("scene%1.bmp").arg(scenes.size()));
+            if (!scene.image.save(entree, "BMP"))
+                return 1;
+            scenes.push_back({ entree, scene.sebum, scene.squame });
+        }
+    }
+
+    // each method over all the scenes in turn, so that one does not slow the other
+    std::vector<double> lectureEcriture;
+    for (const Scene &scene : scenes)
+        lectureEcriture.push_back(chrono([&] { QImage(scene.fichier).save(sortie, "BMP"); }));
+    methodes.front().sebum(scenes.front().fichier); // warms the buffers and the image plugins
+    for (Methode &m : methodes) {
+        for (const Scene &scene : scenes) {
+            int rs = 0, rp = 0;
+            m.ms.push_back(chrono([&] { rs = m.sebum(scene.fichier); }));
+            m.ms.push_back(chrono([&] { rp = m.squame(scene.fichier); }));
+            m.erreurSebum += std::fabs(rs - scene.sebum);
+            m.erreurSquame += std::fabs(rp - scene.squame);
+            ++m.mesures;
+            if (loinDesBornes(scene.sebum, 20.5, 70.5)) {
+                ++m.comptes;
+                m.justes += niveauSebum(rs).note == niveauSebum(int(std::lround(scene.sebum))).note;
+            }
+            if (loinDesBornes(scene.squame, 33.5, 50.5)) {
+                ++m.comptes;
+                m.justes += niveauPellicules(rp).note == niveauPellicules(int(std::lround(scene.squame))).note;
+            }
+        }
+    }
+
+    std::printf("%zu synthetic 640 x 480 scenes (%zu families), thresholds %d and %d\n\n", scenes.size(),
+                famillesCuir().size(), SeuilSebum, SeuilPellicules);
+    std::printf("%-28s %12s %14s %14s %16s\n", "method", "sebum error", "dandruff error", "grades right",
+                "ms per call");
+    for (const Methode &m : methodes)
+        std::printf("%-28s %10.2f pt %12.2f pt %9d / %-4d %13.2f\n", m.nom, m.erreurSebum / m.mesures,
+                    m.erreurSquame / m.mesures, m.justes, m.comptes, mediane(m.ms));
+    std::printf("%-28s %10s    %12s    %13s %13.2f\n", "Qt read + BMP write only", "", "", "", mediane(lectureEcriture));
+    if (methodes.size() == 1)
+        std::printf("\n%s not found: ImageMagick not run\n", Convert);
+
+    // a larger still, time only
+    const SceneCuir grande = genererScene(famillesCuir().front(), 0.3, 0.1, 1, QSize(1280, 1024));
+    const QString entree = QDir(dossier.path()).filePath("grande.bmp");
+    if (!grande.image.save(entree, "BMP"))
+        return 1;
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i)
+        ms.push_back(chrono([&] { methodes.front().sebum(entree); }));
+    std::printf("\n1280 x 1024 still: Sebum %.2f ms (median of 7)\n", mediane(ms));
     return 0;
 }

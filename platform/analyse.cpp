@@ -2,19 +2,39 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-constexpr int GrisCheveu = 60;   // below: hair
-constexpr int EcartNeutre = 32;  // max - min at most this: near-neutral
 constexpr QRgb TeinteSebum = 0xffe6695c;
 constexpr QRgb TeintePellicules = 0xff3d5eab;
 
-inline int gris(int r, int g, int b)
+// Colours the two conditions move a pixel towards, as the camera sees them.
+constexpr float Film[3] = { 236.f, 205.f, 112.f };
+constexpr float Flocon[3] = { 250.f, 248.f, 243.f };
+
+constexpr int Bloc = 32;          // side of the cells the skin reference is kept on
+constexpr int Echantillon = 4;    // reference samples are means of 4 x 4 pixels
+constexpr float RayonTeinte = 0.012f; // chromaticity distance still counted as skin
+constexpr float EcartPeau = 0.12f;    // |a|, |b| below this: bare skin
+constexpr float EcartAutre = 0.10f;   // other change, relative to the skin's level
+constexpr float Residu = 0.65f;        // off the film / flake line, relative
+constexpr int RayonForme = 3;
+constexpr qint64 MaxPixels = 4096 * 2048; // larger photos are refused
+constexpr float Fin = 0.92f;          // a sample this much darker or brighter than around it: strand         // narrower than 2r+1 pixels: a strand
+
+enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
+
+struct Rvb
 {
-    return (r * 11 + g * 16 + b * 5) >> 5;
-}
+    float c[3];
+};
 
 // Half-and-half average of two opaque pixels, byte by byte.
 inline QRgb moyenne(QRgb a, QRgb b)
@@ -22,66 +42,674 @@ inline QRgb moyenne(QRgb a, QRgb b)
     return (a & b) + (((a ^ b) & 0xfefefefeu) >> 1);
 }
 
-struct Brillance
+// Least-squares split of a change from the skin into the film and flake
+// directions: a is the film fraction, b the flake fraction.
+struct Decomposition
 {
-    int seuil; // 0 to 256
+    float m[2][3];
+    float u[2][3];
+    float n2[2]; // squared norms of the rows of m: |a| <= sqrt(n2[0] |d|^2)
 
-    bool operator()(int r, int g, int b) const
+    // `lumiere`: the light falling there, 1 at the best lit part of the photo
+    explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
     {
-        if (r <= b || g <= b)
-            return false;
-        const int dr = r - b;
-        const int dg = g - b;
-        // hue from 40 to 75 degrees
-        if (3 * dg < 2 * dr || 4 * dr < 3 * dg)
-            return false;
-        const int mx = r > g ? r : g;
-        return 255 * (mx - b) >= seuil * mx;
+        for (int k = 0; k < 3; ++k) {
+            u[0][k] = Film[k] * lumiere - peau.c[k];
+            u[1][k] = Flocon[k] * lumiere - peau.c[k];
+        }
+        float g00 = 0, g01 = 0, g11 = 0;
+        for (int k = 0; k < 3; ++k) {
+            g00 += u[0][k] * u[0][k];
+            g01 += u[0][k] * u[1][k];
+            g11 += u[1][k] * u[1][k];
+        }
+        float det = g00 * g11 - g01 * g01;
+        if (std::fabs(det) < 1e-3f)
+            det = det < 0 ? -1e-3f : 1e-3f;
+        for (int k = 0; k < 3; ++k) {
+            m[0][k] = (g11 * u[0][k] - g01 * u[1][k]) / det;
+            m[1][k] = (g00 * u[1][k] - g01 * u[0][k]) / det;
+        }
+        for (int l = 0; l < 2; ++l)
+            n2[l] = m[l][0] * m[l][0] + m[l][1] * m[l][1] + m[l][2] * m[l][2];
     }
 };
 
-struct Pellicule
+struct Seuils
 {
-    int seuil;
-
-    bool operator()(int r, int g, int b) const
-    {
-        const int mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
-        const int mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
-        return mx - mn <= EcartNeutre && gris(r, g, b) >= seuil;
-    }
+    float film;
+    float flocon;
 };
 
-template<typename Regle>
-int analyser(const char *photo, const char *sortie, QRgb teinte, Regle detecte)
+// How far a change goes along the film or flake line, away from the skin;
+// 0 when it is no such change.
+float verse(const float d[3], const Decomposition &dec)
+{
+    float a = 0, b = 0, e2 = 0, d2 = 0;
+    for (int k = 0; k < 3; ++k) {
+        a += dec.m[0][k] * d[k];
+        b += dec.m[1][k] * d[k];
+    }
+    for (int k = 0; k < 3; ++k) {
+        const float e = d[k] - a * dec.u[0][k] - b * dec.u[1][k];
+        e2 += e * e;
+        d2 += d[k] * d[k];
+    }
+    const float tolerance = Residu * std::sqrt(d2) + 4.f;
+    if (e2 <= tolerance * tolerance && a > -2 * EcartPeau && b > -2 * EcartPeau && a <= 1.f && b < 1.4f
+        && std::max(a, b) >= EcartPeau)
+        return std::max(a, b);
+    return 0;
+}
+
+// `niveau2`: squared level of the skin there.
+Classe classer(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s, float *a_,
+               float *b_)
+{
+    if (!a_ && !b_) {
+        // most pixels are bare skin: too small a change for any class
+        const float d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        if (d2 < EcartAutre * EcartAutre * niveau2 && d2 * dec.n2[0] < s.film * s.film
+            && d2 * dec.n2[1] < s.flocon * s.flocon)
+            return Peau;
+    }
+    const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
+    const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
+    if (a_)
+        *a_ = a;
+    if (b_)
+        *b_ = b;
+    float e2 = 0, d2 = 0;
+    for (int k = 0; k < 3; ++k) {
+        const float e = d[k] - a * dec.u[0][k] - b * dec.u[1][k];
+        e2 += e * e;
+        d2 += d[k] * d[k];
+    }
+    const float tolerance = Residu * std::sqrt(d2) + 4.f;
+    const bool surLaLigne = e2 <= tolerance * tolerance;
+    if (surLaLigne && b >= s.flocon && b >= a)
+        return CandFlocon;
+    if (surLaLigne && a >= s.film && b < s.flocon && b > -2 * EcartPeau)
+        return CandFilm;
+    if (d2 >= EcartAutre * EcartAutre * niveau2)
+        return Autre;
+    return Peau;
+}
+
+// Buffers kept from one analysis to the next on the same thread: fresh
+// large allocations cost more than the analysis itself.
+struct Tampons
+{
+    std::vector<float> px[3], lignes[3];
+    std::vector<quint8> classe, film, flocon, cheveu, t1, t2, t3, ligne;
+    std::vector<int> histo, somme3;
+};
+
+Tampons &tampons()
+{
+    thread_local Tampons t;
+    return t;
+}
+
+class Analyse
+{
+public:
+    Analyse(const QImage &image, const Seuils &seuils)
+        : film(tampons().film), flocon(tampons().flocon), cheveu(tampons().cheveu), m_t(tampons()),
+          m_seuils(seuils)
+    {
+        L = image.width();
+        H = image.height();
+        lisser(image);
+        referencePeau();
+        classerPixels();
+    }
+
+    int L = 0, H = 0;
+    std::vector<quint8> &film, &flocon, &cheveu;
+
+private:
+    // 3 x 3 box mean of each channel
+    void lisser(const QImage &image)
+    {
+        const size_t N = size_t(L) * size_t(H);
+        for (int k = 0; k < 3; ++k) {
+            m_t.px[k].resize(N);
+            m_t.lignes[k].resize(N);
+        }
+        for (int y = 0; y < H; ++y) {
+            const QRgb *l = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            float *o[3] = { &m_t.lignes[0][size_t(y * L)], &m_t.lignes[1][size_t(y * L)],
+                            &m_t.lignes[2][size_t(y * L)] };
+            for (int x = 0; x < L; ++x) {
+                const int x0 = x > 0 ? x - 1 : x, x1 = x + 1 < L ? x + 1 : x;
+                const float n = 1.f / float(x1 - x0 + 1);
+                const QRgb b = l[x], g = x0 < x ? l[x0] : 0, d = x1 > x ? l[x1] : 0;
+                o[0][x] = float(qRed(g) + qRed(b) + qRed(d)) * n;
+                o[1][x] = float(qGreen(g) + qGreen(b) + qGreen(d)) * n;
+                o[2][x] = float(qBlue(g) + qBlue(b) + qBlue(d)) * n;
+            }
+        }
+        for (int y = 0; y < H; ++y) {
+            const int y0 = y > 0 ? y - 1 : y, y1 = y + 1 < H ? y + 1 : y;
+            const float n = 1.f / float(y1 - y0 + 1);
+            for (int k = 0; k < 3; ++k) {
+                const float *h = &m_t.lignes[k][size_t(y0 * L)];
+                const float *m = &m_t.lignes[k][size_t(y * L)];
+                const float *b = &m_t.lignes[k][size_t(y1 * L)];
+                float *o = &m_t.px[k][size_t(y * L)];
+                const bool trois = y0 < y && y1 > y;
+                for (int x = 0; x < L; ++x)
+                    o[x] = (trois ? h[x] + m[x] + b[x] : (y0 < y ? h[x] : 0.f) + m[x] + (y1 > y ? b[x] : 0.f)) * n;
+            }
+        }
+    }
+
+    Rvb pixel(size_t i) const { return { { m_t.px[0][i], m_t.px[1][i], m_t.px[2][i] } }; }
+
+    // Skin reference on a grid of cells: the most common chromaticity of the
+    // photo, then the bare skin of each cell.
+    void referencePeau()
+    {
+        const int e = std::max(1, std::min(Echantillon, std::min(L, H) / 8));
+        m_ex = e;
+        m_Le = L / e;
+        m_He = H / e;
+        m_ech.clear();
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                Rvb s = { { 0, 0, 0 } };
+                for (int j = 0; j < e; ++j)
+                    for (int i = 0; i < e; ++i) {
+                        const size_t p = size_t((y * e + j) * L + x * e + i);
+                        for (int k = 0; k < 3; ++k)
+                            s.c[k] += m_t.px[k][p];
+                    }
+                for (int k = 0; k < 3; ++k)
+                    s.c[k] /= e * e;
+                m_ech.push_back(s);
+            }
+        marquerFins();
+
+        m_gx = std::max(1, (L + Bloc - 1) / Bloc);
+        m_gy = std::max(1, (H + Bloc - 1) / Bloc);
+        m_ref.assign(size_t(m_gx * m_gy), Rvb { { 0, 0, 0 } });
+
+        // chromaticity mode
+        constexpr int Cases = 250;
+        std::vector<int> &histo = m_t.histo;
+        histo.assign(Cases * Cases, 0);
+        auto teinte = [](const Rvb &p, float &r, float &g) {
+            const float s = p.c[0] + p.c[1] + p.c[2];
+            if (s < 75.f)
+                return false;
+            r = p.c[0] / s;
+            g = p.c[1] / s;
+            return true;
+        };
+        for (size_t i = 0; i < m_ech.size(); ++i) {
+            const Rvb &p = m_ech[i];
+            float r, g;
+            if (!m_fin[i] && teinte(p, r, g))
+                ++histo[std::min(Cases - 1, int(r * Cases)) * Cases + std::min(Cases - 1, int(g * Cases))];
+        }
+        // candidate skins: chromaticity peaks holding a fair share of the samples
+        int total = 0;
+        for (int v : histo)
+            total += v;
+        if (total == 0) {
+            m_vide = true; // nothing bright enough to be skin
+            return;
+        }
+        // 3 x 3 sums of the histogram, for the peak search
+        std::vector<int> &somme3 = m_t.somme3;
+        somme3.assign(Cases * Cases, 0);
+        for (int i = 0; i < Cases; ++i)
+            for (int j = 0; j < Cases; ++j) {
+                const int v = histo[i * Cases + j];
+                if (!v)
+                    continue;
+                for (int di = std::max(0, i - 1); di <= std::min(Cases - 1, i + 1); ++di)
+                    for (int dj = std::max(0, j - 1); dj <= std::min(Cases - 1, j + 1); ++dj)
+                        somme3[di * Cases + dj] += v;
+            }
+        auto masse = [&](int i, int j, int r) {
+            if (r == 1)
+                return somme3[i * Cases + j];
+            int s = 0;
+            for (int di = -r; di <= r; ++di)
+                for (int dj = -r; dj <= r; ++dj)
+                    if (i + di >= 0 && i + di < Cases && j + dj >= 0 && j + dj < Cases)
+                        s += histo[(i + di) * Cases + j + dj];
+            return s;
+        };
+        struct Pic
+        {
+            int i, j, masse;
+            Rvb couleur;
+            float dessous;
+        };
+        std::vector<Pic> pics;
+        for (int i = 0; i < Cases; ++i)
+            for (int j = 0; j < Cases; ++j) {
+                const int m = masse(i, j, 1);
+                if (m == 0)
+                    continue;
+                bool maximum = true;
+                for (int di = -2; di <= 2 && maximum; ++di)
+                    for (int dj = -2; dj <= 2 && maximum; ++dj)
+                        if (i + di >= 0 && i + di < Cases && j + dj >= 0 && j + dj < Cases)
+                            maximum = m >= masse(i + di, j + dj, 1);
+                if (maximum)
+                    pics.push_back({ i, j, masse(i, j, 2), Rvb { { 0, 0, 0 } }, 0.f });
+            }
+        std::stable_sort(pics.begin(), pics.end(), [](const Pic &a, const Pic &b) { return a.masse > b.masse; });
+        // one peak per plateau
+        for (size_t k = 0; k < pics.size(); ++k)
+            for (size_t l = pics.size(); l-- > k + 1;)
+                if (std::abs(pics[l].i - pics[k].i) <= 2 && std::abs(pics[l].j - pics[k].j) <= 2)
+                    pics.erase(pics.begin() + long(l));
+        while (pics.size() > 1 && (pics.size() > 8 || pics.back().masse * 40 < total))
+            pics.pop_back();
+        // colour of each peak: the brighter half of its samples
+        for (Pic &p : pics) {
+            std::vector<std::pair<float, Rvb>> v;
+            for (size_t i = 0; i < m_ech.size(); ++i) {
+                const Rvb &e = m_ech[i];
+                float r, g;
+                if (!m_fin[i] && teinte(e, r, g) && std::abs(int(r * Cases) - p.i) <= 1 && std::abs(int(g * Cases) - p.j) <= 1)
+                    v.push_back({ e.c[0] + e.c[1] + e.c[2], e });
+            }
+            p.couleur = moyenneHaute(v);
+        }
+        // a peak that is another one seen through film or under flakes is no
+        // skin: the skin is the peak least explained so, and among equals
+        // the darkest of the large ones (film and flakes only add light)
+        for (Pic &p : pics) {
+            p.dessous = 0;
+            for (const Pic &q : pics) {
+                if (&p == &q || q.masse * 16 < p.masse)
+                    continue;
+                float d[3];
+                for (int k = 0; k < 3; ++k)
+                    d[k] = p.couleur.c[k] - q.couleur.c[k];
+                p.dessous = std::max(p.dessous, verse(d, Decomposition(q.couleur)));
+            }
+        }
+        const Pic *choisi = nullptr;
+        for (const Pic &p : pics) {
+            if (p.masse * 25 < total && &p != &pics.front())
+                continue;
+            if (!choisi || p.dessous < choisi->dessous - 1e-6f
+                || (p.dessous <= choisi->dessous + 1e-6f && niveau(p.couleur) < niveau(choisi->couleur)))
+                choisi = &p;
+        }
+        const int ri = choisi->i, gj = choisi->j;
+        const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
+
+        // per cell: the brighter half of the samples of the skin's chromaticity
+        std::vector<std::vector<std::pair<float, Rvb>>> cellules(m_ref.size());
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                const Rvb &p = m_ech[size_t(y * m_Le + x)];
+                float r, g;
+                if (m_fin[size_t(y * m_Le + x)] || !teinte(p, r, g) || std::hypot(r - r0, g - g0) > RayonTeinte)
+                    continue;
+                cellules[size_t(cellule(x, y))].push_back({ p.c[0] + p.c[1] + p.c[2], p });
+            }
+        std::vector<bool> connu(m_ref.size(), false);
+        for (size_t c = 0; c < cellules.size(); ++c) {
+            auto &v = cellules[c];
+            if (v.size() < 3)
+                continue;
+            const Rvb s = moyenneHaute(v);
+            m_ref[c] = s;
+            connu[c] = true;
+        }
+        completer(connu);
+        eclairage();
+
+        // then the mean of the samples that the first reference calls bare skin
+        for (int passe = 0; passe < 2; ++passe) {
+            std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
+            std::vector<int> nombre(m_ref.size(), 0);
+            std::vector<Decomposition> decs;
+            for (size_t c = 0; c < m_ref.size(); ++c)
+                decs.emplace_back(m_ref[c], m_lumiere[c]);
+            for (int y = 0; y < m_He; ++y)
+                for (int x = 0; x < m_Le; ++x) {
+                    const Rvb &p = m_ech[size_t(y * m_Le + x)];
+                    const int c = cellule(x, y);
+                    const Rvb &s = m_ref[size_t(c)];
+                    const Decomposition &dec = decs[size_t(c)];
+                    float d[3];
+                    for (int k = 0; k < 3; ++k)
+                        d[k] = p.c[k] - s.c[k];
+                    float a, b;
+                    if (classer(d, dec, niveau2(s), m_seuils, &a, &b) != Peau || std::fabs(a) > EcartPeau
+                        || std::fabs(b) > EcartPeau)
+                        continue;
+                    for (int k = 0; k < 3; ++k)
+                        somme[size_t(c)].c[k] += p.c[k];
+                    ++nombre[size_t(c)];
+                }
+            for (size_t c = 0; c < m_ref.size(); ++c) {
+                connu[c] = nombre[c] >= 3;
+                if (connu[c])
+                    for (int k = 0; k < 3; ++k)
+                        m_ref[c].c[k] = somme[c].c[k] / nombre[c];
+            }
+            completer(connu);
+            if (passe == 1)
+                adoucir();
+            eclairage();
+        }
+    }
+
+    // Each cell takes the median, channel by channel, of itself and its
+    // neighbours: one cell read wrong does not carry.
+    void adoucir()
+    {
+        std::vector<Rvb> r = m_ref;
+        for (int y = 0; y < m_gy; ++y)
+            for (int x = 0; x < m_gx; ++x) {
+                const size_t c = size_t(y * m_gx + x);
+                for (int k = 0; k < 3; ++k) {
+                    float v[9];
+                    int n = 0;
+                    for (int j = std::max(0, y - 1); j <= std::min(m_gy - 1, y + 1); ++j)
+                        for (int i = std::max(0, x - 1); i <= std::min(m_gx - 1, x + 1); ++i)
+                            v[n++] = m_ref[size_t(j * m_gx + i)].c[k];
+                    std::nth_element(v, v + n / 2, v + n);
+                    r[c].c[k] = v[n / 2];
+                }
+            }
+        m_ref = r;
+    }
+
+    // Mean of the brighter half of the samples (hair of the same hue is darker).
+    static Rvb moyenneHaute(std::vector<std::pair<float, Rvb>> &v)
+    {
+        Rvb s = { { 0, 0, 0 } };
+        if (v.empty())
+            return s;
+        const size_t debut = v.size() / 2;
+        std::nth_element(v.begin(), v.begin() + long(debut), v.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (size_t i = debut; i < v.size(); ++i)
+            for (int k = 0; k < 3; ++k)
+                s.c[k] += v[i].second.c[k];
+        for (int k = 0; k < 3; ++k)
+            s.c[k] /= float(v.size() - debut);
+        return s;
+    }
+
+    // Samples on a strand: much darker than the closing, or much brighter than
+    // the opening, of their 3 x 3 neighbourhood.
+    void marquerFins()
+    {
+        const int n = m_Le * m_He;
+        std::vector<float> v(size_t(n), 0.f);
+        for (int i = 0; i < n; ++i)
+            v[size_t(i)] = m_ech[size_t(i)].c[0] + m_ech[size_t(i)].c[1] + m_ech[size_t(i)].c[2];
+        // 3 x 3 maximum or minimum, along the rows then down the columns
+        auto filtre = [&](const std::vector<float> &e, bool maxi) {
+            auto pire = [maxi](float a, float b) { return maxi ? std::max(a, b) : std::min(a, b); };
+            std::vector<float> h(e.size()), o(e.size());
+            for (int y = 0; y < m_He; ++y) {
+                const float *l = &e[size_t(y * m_Le)];
+                float *r = &h[size_t(y * m_Le)];
+                for (int x = 0; x < m_Le; ++x)
+                    r[x] = pire(pire(l[std::max(0, x - 1)], l[x]), l[std::min(m_Le - 1, x + 1)]);
+            }
+            for (int y = 0; y < m_He; ++y) {
+                const float *haut = &h[size_t(std::max(0, y - 1) * m_Le)], *milieu = &h[size_t(y * m_Le)],
+                            *bas = &h[size_t(std::min(m_He - 1, y + 1) * m_Le)];
+                float *r = &o[size_t(y * m_Le)];
+                for (int x = 0; x < m_Le; ++x)
+                    r[x] = pire(pire(haut[x], milieu[x]), bas[x]);
+            }
+            return o;
+        };
+        const std::vector<float> fermeture = filtre(filtre(v, true), false);
+        const std::vector<float> ouverture = filtre(filtre(v, false), true);
+        m_fin.assign(size_t(n), false);
+        for (int i = 0; i < n; ++i)
+            m_fin[size_t(i)] = v[size_t(i)] < Fin * fermeture[size_t(i)] || Fin * v[size_t(i)] > ouverture[size_t(i)];
+    }
+
+    // Light of each cell from its skin's level, relative to the brightest.
+    void eclairage()
+    {
+        std::vector<float> n;
+        for (const Rvb &r : m_ref)
+            n.push_back(niveau(r));
+        std::vector<float> tri = n;
+        const size_t k = tri.size() * 9 / 10;
+        std::nth_element(tri.begin(), tri.begin() + long(k), tri.end());
+        const float haut = std::max(1.f, tri[k]);
+        m_lumiere.resize(n.size());
+        for (size_t i = 0; i < n.size(); ++i)
+            m_lumiere[i] = std::clamp(n[i] / haut, 0.5f, 1.f);
+    }
+
+    static float niveau2(const Rvb &s) { return s.c[0] * s.c[0] + s.c[1] * s.c[1] + s.c[2] * s.c[2]; }
+    static float niveau(const Rvb &s) { return std::sqrt(niveau2(s)); }
+
+    int cellule(int xe, int ye) const
+    {
+        const int cx = std::min(m_gx - 1, xe * m_ex / Bloc);
+        const int cy = std::min(m_gy - 1, ye * m_ex / Bloc);
+        return cy * m_gx + cx;
+    }
+
+    // Cells without a value take the mean of their known neighbours, ring by
+    // ring; with none known at all, the mean of all known cells.
+    void completer(std::vector<bool> &connu)
+    {
+        bool aucun = true;
+        for (bool c : connu)
+            aucun = aucun && !c;
+        if (aucun)
+            return; // keep the values of the pass before
+        for (;;) {
+            std::vector<bool> suivant = connu;
+            bool manque = false;
+            for (int y = 0; y < m_gy; ++y)
+                for (int x = 0; x < m_gx; ++x) {
+                    const size_t c = size_t(y * m_gx + x);
+                    if (connu[c])
+                        continue;
+                    Rvb s = { { 0, 0, 0 } };
+                    int n = 0;
+                    for (int j = std::max(0, y - 1); j <= std::min(m_gy - 1, y + 1); ++j)
+                        for (int i = std::max(0, x - 1); i <= std::min(m_gx - 1, x + 1); ++i)
+                            if (connu[size_t(j * m_gx + i)]) {
+                                for (int k = 0; k < 3; ++k)
+                                    s.c[k] += m_ref[size_t(j * m_gx + i)].c[k];
+                                ++n;
+                            }
+                    if (n) {
+                        for (int k = 0; k < 3; ++k)
+                            m_ref[c].c[k] = s.c[k] / n;
+                        suivant[c] = true;
+                    } else {
+                        manque = true;
+                    }
+                }
+            connu = suivant;
+            if (!manque)
+                break;
+        }
+    }
+
+    void classerPixels()
+    {
+        const size_t N = size_t(L) * size_t(H);
+        film.assign(N, 0);
+        flocon.assign(N, 0);
+        cheveu.assign(N, 0);
+        if (m_vide) {
+            std::fill(cheveu.begin(), cheveu.end(), 1);
+            return;
+        }
+        std::vector<Decomposition> decs;
+        for (size_t c = 0; c < m_ref.size(); ++c)
+            decs.emplace_back(m_ref[c], m_lumiere[c]);
+        // film candidates in bit 0, flake candidates in bit 1
+        std::vector<quint8> &cand = m_t.classe;
+        cand.resize(N);
+        // skin reference, bilinear between cell centres: first down each
+        // column of cells, then along the row
+        std::vector<Rvb> colonne(static_cast<size_t>(m_gx));
+        std::vector<int> x0s(static_cast<size_t>(L)), x1s(static_cast<size_t>(L));
+        std::vector<float> txs(static_cast<size_t>(L));
+        for (int x = 0; x < L; ++x) {
+            const float fx = std::clamp((x + 0.5f) / Bloc - 0.5f, 0.f, float(m_gx - 1));
+            x0s[size_t(x)] = int(fx);
+            x1s[size_t(x)] = std::min(m_gx - 1, int(fx) + 1);
+            txs[size_t(x)] = fx - int(fx);
+        }
+        for (int y = 0; y < H; ++y) {
+            const float fy = std::clamp((y + 0.5f) / Bloc - 0.5f, 0.f, float(m_gy - 1));
+            const int y0 = int(fy), y1 = std::min(m_gy - 1, y0 + 1);
+            const float ty = fy - y0;
+            for (int cx = 0; cx < m_gx; ++cx)
+                for (int k = 0; k < 3; ++k)
+                    colonne[size_t(cx)].c[k] = m_ref[size_t(y0 * m_gx + cx)].c[k] * (1 - ty)
+                                                + m_ref[size_t(y1 * m_gx + cx)].c[k] * ty;
+            const int ligneCellules = std::min(m_gy - 1, y / Bloc) * m_gx;
+            for (int x = 0; x < L; ++x) {
+                const size_t i = size_t(y * L + x);
+                const Rvb &g = colonne[size_t(x0s[size_t(x)])], &dr = colonne[size_t(x1s[size_t(x)])];
+                const float tx = txs[size_t(x)];
+                Rvb s;
+                float d[3];
+                for (int k = 0; k < 3; ++k) {
+                    s.c[k] = g.c[k] + (dr.c[k] - g.c[k]) * tx;
+                    d[k] = m_t.px[k][i] - s.c[k];
+                }
+                const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x / Bloc))];
+                const Classe c = classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr);
+                cand[i] = quint8((c == CandFilm) | (c == CandFlocon) << 1);
+                cheveu[i] = c == Autre;
+            }
+        }
+        std::vector<quint8> &gardes = m_t.t2;
+        compact(cand, gardes);
+        for (size_t i = 0; i < N; ++i) {
+            film[i] = gardes[i] & 1;
+            flocon[i] = gardes[i] >> 1;
+            cheveu[i] |= cand[i] != gardes[i];
+        }
+    }
+
+    // The parts of a mask a square of side 2r+1 fits in, grown back inside
+    // the mask: thin strands drop out, compact patches stay whole. Each bit
+    // of the bytes is a mask of its own.
+    void compact(const std::vector<quint8> &m, std::vector<quint8> &o)
+    {
+        std::vector<quint8> &t = m_t.t1;
+        boite(m, t, RayonForme, true);
+        boite(t, o, RayonForme, false);
+        for (int pas = 0; pas < 2; ++pas) {
+            boite(o, t, 1, false);
+            for (size_t i = 0; i < o.size(); ++i)
+                o[i] = t[i] & m[i];
+        }
+    }
+
+    // o = o and l (erosion) or o or l, over one row
+    void combiner(quint8 *o, const quint8 *l, bool erosion) const
+    {
+        int x = 0;
+        for (; x + 8 <= L; x += 8) { // eight pixels at a time
+            quint64 a, b;
+            std::memcpy(&a, o + x, 8);
+            std::memcpy(&b, l + x, 8);
+            a = erosion ? a & b : a | b;
+            std::memcpy(o + x, &a, 8);
+        }
+        for (; x < L; ++x)
+            o[x] = erosion ? o[x] & l[x] : o[x] | l[x];
+    }
+
+    // Erosion (and) or dilation (or) of bit masks over a (2r+1)^2 square;
+    // outside the photo counts as neither.
+    void boite(const std::vector<quint8> &m, std::vector<quint8> &v, int r, bool erosion)
+    {
+        const quint8 neutre = erosion ? 0xff : 0;
+        std::vector<quint8> &h = m_t.t3;
+        std::vector<quint8> &ligne = m_t.ligne;
+        h.resize(m.size());
+        v.resize(m.size());
+        ligne.assign(size_t(L + 2 * r), neutre);
+        for (int y = 0; y < H; ++y) {
+            std::copy(m.begin() + long(y) * L, m.begin() + long(y + 1) * L, ligne.begin() + r);
+            quint8 *o = &h[size_t(y * L)];
+            std::copy(ligne.begin(), ligne.begin() + L, o);
+            for (int j = 1; j <= 2 * r; ++j) {
+                combiner(o, &ligne[size_t(j)], erosion);
+            }
+        }
+        for (int y = 0; y < H; ++y) {
+            quint8 *o = &v[size_t(y * L)];
+            std::copy(h.begin() + long(y) * L, h.begin() + long(y + 1) * L, o);
+            for (int j = std::max(0, y - r); j <= std::min(H - 1, y + r); ++j) {
+                if (j == y)
+                    continue;
+                combiner(o, &h[size_t(j * L)], erosion);
+            }
+        }
+    }
+
+    Tampons &m_t;
+    Seuils m_seuils;
+    std::vector<Rvb> m_ech;
+    std::vector<bool> m_fin;
+    std::vector<float> m_lumiere;
+    int m_ex = 1, m_Le = 0, m_He = 0;
+    std::vector<Rvb> m_ref;
+    int m_gx = 1, m_gy = 1;
+    bool m_vide = false;
+};
+
+int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, int seuilFlocon,
+             bool sebum)
 {
     if (!sortie)
         return -1;
     const QString cheminSortie = QString::fromLocal8Bit(sortie);
     QImage image;
-    if (!photo || !image.load(QString::fromLocal8Bit(photo))) {
+    if (photo) {
+        QImageReader lecteur(QString::fromLocal8Bit(photo));
+        const QSize taille = lecteur.size();
+        // a still of the camera is a few megapixels; far more is no scalp photo
+        // and would only take the memory of the working buffers
+        if (!taille.isValid() || qint64(taille.width()) * taille.height() <= MaxPixels)
+            image = lecteur.read();
+    }
+    if (image.isNull() || qint64(image.width()) * image.height() > MaxPixels) {
         QFile::remove(cheminSortie);
         return -1;
     }
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
 
-    qint64 zone = 0;
-    qint64 trouves = 0;
-    const int largeur = image.width();
-    for (int y = 0; y < image.height(); ++y) {
+    const Seuils seuils = { std::clamp(seuilFilm, 1, 1000) / 900.f, std::clamp(seuilFlocon, 1, 1000) / 490.f };
+    const Analyse a(image, seuils);
+    const std::vector<quint8> &trouve = sebum ? a.film : a.flocon;
+    qint64 zone = 0, trouves = 0;
+    for (int y = 0; y < a.H; ++y) {
         QRgb *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x) {
-            const QRgb p = ligne[x] | 0xff000000u;
-            const int r = qRed(p);
-            const int g = qGreen(p);
-            const int b = qBlue(p);
-            if (gris(r, g, b) < GrisCheveu)
+        for (int x = 0; x < a.L; ++x) {
+            const size_t i = size_t(y * a.L + x);
+            if (a.cheveu[i])
                 continue;
             ++zone;
-            if (detecte(r, g, b)) {
+            if (trouve[i]) {
                 ++trouves;
-                ligne[x] = moyenne(p, teinte);
+                ligne[x] = moyenne(ligne[x] | 0xff000000u, teinte);
             }
         }
     }
@@ -99,10 +727,10 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, Regle detecte)
 
 int Sebum(const char *photo, int seuil, const char *sortie)
 {
-    return analyser(photo, sortie, TeinteSebum, Brillance{qBound(0, seuil, 256)});
+    return analyser(photo, sortie, TeinteSebum, seuil, 128, true);
 }
 
 int Squame(const char *photo, int seuil, const char *sortie)
 {
-    return analyser(photo, sortie, TeintePellicules, Pellicule{seuil});
+    return analyser(photo, sortie, TeintePellicules, 90, seuil, false);
 }

@@ -7,30 +7,45 @@
 //
 // Both take paths as 8-bit strings in the local encoding. They read the photo
 // at `photo` (any format Qt reads; BMP from the camera), measure the share of
-// the analysed scalp area that shows the condition, write the photo with the
-// detected pixels tinted to `sortie` as a BMP file (replacing any file there)
-// and return that share as a whole percentage, rounded half up. A photo that
-// is all hair gives 0. They return -1 when the photo cannot be read or the
-// output image cannot be written, and then leave no file at `sortie` (an
-// earlier result there is removed, so that it is not shown as this one).
+// the visible scalp (hair left out) that shows the condition, write the photo
+// with the detected pixels tinted to `sortie` as a BMP file (replacing any
+// file there) and return that share as a whole percentage, rounded half up.
+// A photo with no visible scalp (all hair, all dark) gives 0. They return -1
+// when the photo cannot be read, is larger than 4096 x 2048 pixels (8.4
+// megapixels; the camera's stills are far smaller), or the output image
+// cannot be written, and then leave no file at `sortie` (an earlier result there is removed, so that
+// it is not shown as this one).
 //
-// Pixel rules, on 8-bit red, green and blue (0 to 255):
-// - grey level: Qt's qGray, (11 red + 16 green + 5 blue) / 32.
-// - hair: a dark pixel, grey level below 60. Hair is left out of the analysed
-//   area; every other pixel belongs to it.
-// - sheen (Sebum): a yellow pixel, blue strictly the weakest channel and hue
-//   from 40 to 75 degrees (orange-yellow to yellow-green), whose saturation
-//   reaches the threshold; saturation as in HSV on 0 to 255, that is
-//   255 * (max - min) / max >= seuil.
-// - flake (Squame): a near-neutral pixel, strongest and weakest channel at
-//   most 32 apart, whose grey level reaches the threshold (>= seuil).
+// How a pixel is judged, against the skin around it rather than fixed levels:
+// - the skin is the photo's most common hue that is not itself another hue
+//   seen through a film or under flakes (film and flakes only add light and
+//   move towards yellow or white); strands are left out of that search. Its
+//   colour is then kept on cells of 32 x 32 pixels from the bare skin of each
+//   cell, so vignetting, exposure and blotches follow.
+// - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
+//   towards a translucent yellow film and a move towards a white flake; the
+//   two fractions are what the thresholds are compared with. A pixel off both
+//   lines (darker, redder, ...) is hair.
+// - shape: film and flake candidates that a 7 x 7 square does not fit in
+//   (strands, glints along a shaft: long and thin) are hair; compact patches
+//   are kept whole.
 // Tint: each detected pixel is averaged half and half with the measurement's
 // colour (sebum #e6695c, dandruff #3d5eab); other pixels are kept as they are.
 
-// Sebum: sheen over the analysed area. `seuil` is the saturation threshold.
+// Sebum: translucent yellowish film over the visible scalp. `seuil` is the
+// film fraction a pixel needs, in 1/900 (default 90: 0.1). A higher value
+// counts only thicker films and misses faint ones (at 180 the synthetic
+// scenes of the tests read 1.3 points lower on average); a lower value counts
+// fainter films, and near 0 any yellowish tinge of the skin. Bounded to 1 to
+// 1000.
 int Sebum(const char *photo, int seuil, const char *sortie);
 
-// Dandruff: flakes over the analysed area. `seuil` is the grey threshold.
+// Dandruff: compact whitish flakes over the visible scalp. `seuil` is the
+// flake fraction a pixel needs, in 1/490 (default 128: 0.26). A higher value
+// counts only bright, opaque flakes and misses thin or shaded ones (at 250
+// the synthetic scenes read 5.6 points lower on average); a lower value counts
+// fainter ones, and then glossy film and pale patches of skin start to count
+// (at 60 they read 2.7 points higher). Bounded to 1 to 1000.
 int Squame(const char *photo, int seuil, const char *sortie);
 
 #endif // ANALYSE_H

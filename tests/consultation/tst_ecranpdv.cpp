@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPointer>
@@ -41,16 +42,17 @@ QString slot(int numero)
 
 // A scalp photo whose analysis is known: a quarter of yellow sheen, half of
 // light flakes, a quarter of plain mid grey; no hair. Sebum 25, dandruff 50.
+// Skin with a yellowish film over its first quarter and flakes over the
+// next half: the analysis reads 25% sebum and 50% dandruff.
 QImage photoAnalysable()
 {
     QImage image(640, 480, QImage::Format_RGB32);
-    image.fill(QColor(120, 120, 120));
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 0; x < 160; ++x)
-            image.setPixelColor(x, y, QColor(220, 200, 40));
-        for (int x = 160; x < 480; ++x)
-            image.setPixelColor(x, y, QColor(200, 200, 200));
-    }
+    image.fill(QColor(224, 172, 150));
+    QPainter p(&image);
+    p.setOpacity(0.5);
+    p.fillRect(0, 0, 160, 480, QColor(236, 205, 112));
+    p.setOpacity(0.9);
+    p.fillRect(160, 0, 320, 480, QColor(246, 244, 238));
     return image;
 }
 

@@ -1,54 +1,104 @@
 #include "platform/analyse.h"
 #include "environnementtest.h"
+#include "grades.h"
+#include "scalpsynth.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
-#include <utility>
-#include <vector>
 
 namespace {
 
-// Colours of the generated photos, each on one side of the pixel rules.
-const QRgb Peau = qRgb(224, 172, 150);      // skin: neither sheen nor flake
-const QRgb Cheveu = qRgb(40, 30, 25);       // hair, grey 32
-const QRgb Brillance = qRgb(230, 200, 90);  // yellow sheen, saturation 155
-const QRgb Pellicule = qRgb(235, 235, 228); // white flake, grey 233
-
 const char *const Photo = "./Photo_Analyse/photo1.bmp";
+const QRgb Peau = qRgb(224, 172, 150);
+const QRgb Cheveu = qRgb(40, 30, 25);
+const QColor Film(236, 205, 112);
+const QColor Flocon(246, 244, 238);
 
-using Bandes = std::vector<std::pair<QRgb, int>>;
+// Shares of the photo the conditions cover in the scenes of each family:
+// film, flakes.
+const double Niveaux[][2] = { { 0, 0 }, { 0.10, 0.45 }, { 0.32, 0.10 }, { 0.55, 0.28 }, { 0.85, 0.05 }, { 0.04, 0.65 } };
 
-// A photo `largeur` pixels wide filled row by row with runs of colours.
-QImage photo(const Bandes &bandes, int largeur = 100)
+// Skin of one tone with a little sensor noise, `largeur` x `hauteur`.
+QImage peau(int largeur = 200, int hauteur = 160, QRgb ton = Peau, quint32 graine = 7)
 {
-    int total = 0;
-    for (const auto &b : bandes)
-        total += b.second;
-    if (total < largeur)
-        largeur = total;
-    QImage image(largeur, total / largeur, QImage::Format_RGB32);
-    int i = 0;
-    for (const auto &b : bandes)
-        for (int n = 0; n < b.second; ++n, ++i)
-            image.setPixel(i % largeur, i / largeur, b.first);
+    QRandomGenerator alea(graine);
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x) {
+            const int n = int(alea.bounded(7)) - 3;
+            image.setPixel(x, y, qRgb(qBound(0, qRed(ton) + n, 255), qBound(0, qGreen(ton) + n, 255),
+                                      qBound(0, qBlue(ton) + n, 255)));
+        }
+    return image;
+}
+
+// `couleur` laid over `zone` of the image at `opacite`.
+QImage poser(QImage image, const QRect &zone, const QColor &couleur, double opacite)
+{
+    QPainter p(&image);
+    p.setOpacity(opacite);
+    p.fillRect(zone, couleur);
+    return image;
+}
+
+// Thin strands across the image, `largeur` pixels wide.
+QImage brins(QImage image, const QColor &couleur, int largeur = 4)
+{
+    QPainter p(&image);
+    p.setPen(QPen(couleur, largeur));
+    for (int x = -image.height(); x < image.width(); x += 23)
+        p.drawLine(x, 0, x + image.height() / 2, image.height());
+    return image;
+}
+
+QImage balance(QImage image, double rouge, double bleu)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            image.setPixel(x, y, qRgb(qBound(0, int(qRed(c) * rouge), 255), qGreen(c),
+                                      qBound(0, int(qBlue(c) * bleu), 255)));
+        }
     return image;
 }
 
 int analyser(const QString &analyse, int seuil, const char *sortie)
 {
-    return analyse == QLatin1String("Sebum") ? Sebum(Photo, seuil, sortie)
-                                             : Squame(Photo, seuil, sortie);
+    return analyse == QLatin1String("Sebum") ? Sebum(Photo, seuil, sortie) : Squame(Photo, seuil, sortie);
 }
 
 const char *sortieDe(const QString &analyse)
 {
-    return analyse == QLatin1String("Sebum") ? "./Photo_Analyse/sebumtmp.bmp"
-                                             : "./Photo_Analyse/pelliculetmp.bmp";
+    return analyse == QLatin1String("Sebum") ? "./Photo_Analyse/sebumtmp.bmp" : "./Photo_Analyse/pelliculetmp.bmp";
+}
+
+struct Bilan
+{
+    double erreurs = 0;
+    int mesures = 0;
+    int gradesJustes = 0;
+    int gradesComptes = 0;
+};
+
+Bilan &bilan()
+{
+    static Bilan b;
+    return b;
+}
+
+// Whether the grade of the measure matches the truth's, for a truth not
+// within 4 points of a boundary; false for "not counted".
+bool gradeCompte(double verite, const double bornes[2])
+{
+    return std::fabs(verite - bornes[0]) >= 4 && std::fabs(verite - bornes[1]) >= 4;
 }
 
 } // namespace
@@ -60,150 +110,188 @@ class TestAnalyse : public QObject
 private slots:
     void initTestCase() { preparerProcessusTest(); }
 
-    void sebum_data()
+    // Share of the visible scalp measured on simple scenes.
+    void mesure_data()
     {
         QTest::addColumn<QImage>("image");
-        QTest::addColumn<int>("seuil");
-        QTest::addColumn<int>("attendu");
-        QTest::newRow("quarter sheen, hair left out")
-            << photo({{Cheveu, 2000}, {Brillance, 2000}, {Peau, 6000}}) << 90 << 25;
-        QTest::newRow("sheen scattered among hair") << [] {
-            QImage i = photo({{Peau, 10000}});
-            for (int y = 0; y < 100; ++y)
-                for (int x = 0; x < 100; ++x)
-                    if ((x + y) % 4 == 0)
-                        i.setPixel(x, y, Cheveu);
-                    else if ((x + y) % 4 == 1)
-                        i.setPixel(x, y, Brillance);
-            return i;
-        }() << 90 << 33;
-        QTest::newRow("skin only") << photo({{Peau, 10000}}) << 90 << 0;
-        QTest::newRow("flakes are no sheen") << photo({{Pellicule, 5000}, {Peau, 5000}}) << 90 << 0;
-        QTest::newRow("all sheen") << photo({{Brillance, 10000}}) << 90 << 100;
-        QTest::newRow("all hair") << photo({{Cheveu, 10000}}) << 90 << 0;
-        QTest::newRow("dark yellow is hair")
-            << photo({{qRgb(70, 60, 10), 50}, {Peau, 50}}) << 90 << 0;
-        QTest::newRow("one in eight rounds up") << photo({{Brillance, 1}, {Peau, 7}}) << 90 << 13;
-        QTest::newRow("two in three rounds up") << photo({{Brillance, 2}, {Peau, 1}}) << 90 << 67;
-        QTest::newRow("one in three rounds down") << photo({{Brillance, 1}, {Peau, 2}}) << 90 << 33;
-        // saturation exactly 90
-        QTest::newRow("saturation at threshold")
-            << photo({{qRgb(255, 255, 165), 50}, {Peau, 50}}) << 90 << 50;
-        QTest::newRow("saturation below threshold")
-            << photo({{qRgb(255, 255, 165), 50}, {Peau, 50}}) << 91 << 0;
-        QTest::newRow("full saturation, threshold 255")
-            << photo({{qRgb(255, 255, 0), 50}, {Peau, 50}}) << 255 << 50;
-        QTest::newRow("threshold far above the scale")
-            << photo({{qRgb(255, 255, 0), 50}, {Peau, 50}}) << std::numeric_limits<int>::max() << 0;
-        QTest::newRow("negative threshold") << photo({{Brillance, 50}, {Peau, 50}}) << -10 << 50;
-        QTest::newRow("hue 40 is yellow") << photo({{qRgb(240, 180, 60), 50}, {Peau, 50}}) << 90 << 50;
-        QTest::newRow("hue under 40 is orange")
-            << photo({{qRgb(240, 179, 60), 50}, {Peau, 50}}) << 90 << 0;
-        QTest::newRow("hue 75 is yellow") << photo({{qRgb(190, 240, 40), 50}, {Peau, 50}}) << 90 << 50;
-        QTest::newRow("hue over 75 is green")
-            << photo({{qRgb(189, 240, 40), 50}, {Peau, 50}}) << 90 << 0;
+        QTest::addColumn<int>("sebum");
+        QTest::addColumn<int>("squame");
+        QTest::addColumn<int>("ecart"); // allowed difference, in points
+        const QRect quart(0, 0, 100, 80);
+        QTest::newRow("bare skin") << peau() << 0 << 0 << 0;
+        QTest::newRow("very pale bare skin") << peau(200, 160, qRgb(238, 214, 202)) << 0 << 0 << 0;
+        QTest::newRow("dark bare skin") << peau(200, 160, qRgb(96, 64, 48)) << 0 << 0 << 0;
+        QTest::newRow("all hair") << peau(200, 160, Cheveu) << 0 << 0 << 0;
+        QTest::newRow("film on a quarter") << poser(peau(), quart, Film, 0.5) << 25 << 0 << 2;
+        QTest::newRow("flakes on a quarter") << poser(peau(), quart, Flocon, 0.9) << 0 << 25 << 2;
+        QTest::newRow("film on dark skin")
+            << poser(peau(200, 160, qRgb(96, 64, 48)), quart, Film, 0.5) << 25 << 0 << 2;
+        QTest::newRow("flakes on dark skin")
+            << poser(peau(200, 160, qRgb(96, 64, 48)), quart, Flocon, 0.9) << 0 << 25 << 2;
+        QTest::newRow("film over most of the skin")
+            << poser(peau(), QRect(0, 0, 160, 160), Film, 0.5) << 80 << 0 << 3;
+        QTest::newRow("film, warm light")
+            << balance(poser(peau(), quart, Film, 0.5), 1.1, 0.87) << 25 << 0 << 3;
+        QTest::newRow("flakes, cool light")
+            << balance(poser(peau(), quart, Flocon, 0.9), 0.9, 1.12) << 0 << 25 << 3;
+        QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
+        QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
+        QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
+        QTest::newRow("dark strands over film are left out")
+            << brins(poser(peau(), QRect(0, 0, 200, 80), Film, 0.5), QColor(Cheveu)) << 50 << 0 << 3;
     }
 
-    void sebum()
+    void mesure()
     {
         EnvironnementTest env;
         QFETCH(QImage, image);
-        QFETCH(int, seuil);
-        QFETCH(int, attendu);
+        QFETCH(int, sebum);
+        QFETCH(int, squame);
+        QFETCH(int, ecart);
         QVERIFY(QDir().mkpath("Photo_Analyse"));
         QVERIFY(image.save(Photo));
-        QCOMPARE(Sebum(Photo, seuil, "./Photo_Analyse/sebumtmp.bmp"), attendu);
+        const int s = Sebum(Photo, 90, "./Photo_Analyse/sebumtmp.bmp");
+        const int p = Squame(Photo, 128, "./Photo_Analyse/pelliculetmp.bmp");
+        QVERIFY2(std::abs(s - sebum) <= ecart, qPrintable(QString("sebum %1, expected %2").arg(s).arg(sebum)));
+        QVERIFY2(std::abs(p - squame) <= ecart, qPrintable(QString("dandruff %1, expected %2").arg(p).arg(squame)));
         QVERIFY(QFile::exists("./Photo_Analyse/sebumtmp.bmp"));
-    }
-
-    void squame_data()
-    {
-        QTest::addColumn<QImage>("image");
-        QTest::addColumn<int>("seuil");
-        QTest::addColumn<int>("attendu");
-        QTest::newRow("quarter flakes, hair left out")
-            << photo({{Cheveu, 2000}, {Pellicule, 2000}, {Peau, 6000}}) << 128 << 25;
-        QTest::newRow("sheen is no flake") << photo({{Brillance, 5000}, {Peau, 5000}}) << 128 << 0;
-        QTest::newRow("all hair") << photo({{Cheveu, 10000}}) << 128 << 0;
-        QTest::newRow("all flakes") << photo({{Pellicule, 10000}}) << 128 << 100;
-        QTest::newRow("grey at threshold") << photo({{qRgb(128, 128, 128), 50}, {Peau, 50}}) << 128 << 50;
-        QTest::newRow("grey below threshold")
-            << photo({{qRgb(128, 128, 128), 50}, {Peau, 50}}) << 129 << 0;
-        QTest::newRow("channels 32 apart are neutral")
-            << photo({{qRgb(232, 216, 200), 50}, {Peau, 50}}) << 128 << 50;
-        QTest::newRow("channels 33 apart are coloured")
-            << photo({{qRgb(233, 216, 200), 50}, {Peau, 50}}) << 128 << 0;
-        // threshold 0: only the hair limit decides
-        QTest::newRow("grey 60 is scalp") << photo({{qRgb(60, 60, 60), 50}, {Peau, 50}}) << 0 << 50;
-        QTest::newRow("grey 59 is hair") << photo({{qRgb(59, 59, 59), 50}, {Peau, 50}}) << 0 << 0;
-        QTest::newRow("grey-level photo")
-            << photo({{qRgb(200, 200, 200), 2500}, {qRgb(100, 100, 100), 5000}, {qRgb(30, 30, 30), 2500}})
-                   .convertToFormat(QImage::Format_Indexed8)
-            << 128 << 33;
-        QTest::newRow("odd width") << photo({{Pellicule, 37 * 3}, {Peau, 37 * 5}}, 37) << 128 << 38;
-    }
-
-    void squame()
-    {
-        EnvironnementTest env;
-        QFETCH(QImage, image);
-        QFETCH(int, seuil);
-        QFETCH(int, attendu);
-        QVERIFY(QDir().mkpath("Photo_Analyse"));
-        QVERIFY(image.save(Photo));
-        QCOMPARE(Squame(Photo, seuil, "./Photo_Analyse/pelliculetmp.bmp"), attendu);
         QVERIFY(QFile::exists("./Photo_Analyse/pelliculetmp.bmp"));
     }
 
-    // The output image replaces an earlier one and differs from the photo
-    // exactly at the detected pixels.
+    // The threshold tunes how faint a film or a flake may be and still count.
+    void seuil_data()
+    {
+        QTest::addColumn<QString>("analyse");
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<int>("seuil");
+        QTest::addColumn<int>("attendu");
+        const QRect quart(0, 0, 100, 80);
+        const QImage faibleFilm = poser(peau(), quart, Film, 0.3);
+        const QImage faiblesFlocons = poser(peau(), quart, Flocon, 0.5);
+        QTest::newRow("faint film, default") << "Sebum" << faibleFilm << 90 << 25;
+        QTest::newRow("faint film, higher threshold") << "Sebum" << faibleFilm << 400 << 0;
+        QTest::newRow("faint film, huge threshold") << "Sebum" << faibleFilm << std::numeric_limits<int>::max() << 0;
+        QTest::newRow("faint flakes, default") << "Squame" << faiblesFlocons << 128 << 25;
+        QTest::newRow("faint flakes, higher threshold") << "Squame" << faiblesFlocons << 250 << 0;
+        QTest::newRow("bare skin, lowest threshold") << "Squame" << peau() << 1 << 0;
+        QTest::newRow("bare skin, negative threshold") << "Sebum" << peau() << -10 << 0;
+    }
+
+    void seuil()
+    {
+        EnvironnementTest env;
+        QFETCH(QString, analyse);
+        QFETCH(QImage, image);
+        QFETCH(int, seuil);
+        QFETCH(int, attendu);
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        QVERIFY(image.save(Photo));
+        const int r = analyser(analyse, seuil, sortieDe(analyse));
+        QVERIFY2(std::abs(r - attendu) <= 2, qPrintable(QString("%1, expected %2").arg(r).arg(attendu)));
+    }
+
+    // The output image replaces an earlier one and is the photo tinted on
+    // the detected part only.
     void imageDeSortie_data()
     {
         QTest::addColumn<QString>("analyse");
-        QTest::addColumn<int>("seuil");
-        QTest::addColumn<uint>("detectee");
-        QTest::newRow("sebum") << "Sebum" << 90 << uint(Brillance);
-        QTest::newRow("dandruff") << "Squame" << 128 << uint(Pellicule);
+        QTest::addColumn<QColor>("couleur");
+        QTest::addColumn<double>("opacite");
+        QTest::newRow("sebum") << "Sebum" << Film << 0.5;
+        QTest::newRow("dandruff") << "Squame" << Flocon << 0.9;
     }
 
     void imageDeSortie()
     {
         EnvironnementTest env;
         QFETCH(QString, analyse);
-        QFETCH(int, seuil);
-        QFETCH(uint, detectee);
-        const QRgb couleurs[] = {Peau, Cheveu, Brillance, Pellicule, Peau};
-        QImage image(101, 53, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, couleurs[(x * 7 + y * 3) % 5]);
+        QFETCH(QColor, couleur);
+        QFETCH(double, opacite);
+        const QRect zone(40, 30, 60, 50);
+        const QImage image = brins(poser(peau(201, 153), zone, couleur, opacite), QColor(Cheveu));
         QVERIFY(QDir().mkpath("Photo_Analyse"));
         QVERIFY(image.save(Photo));
         const char *sortie = sortieDe(analyse);
         QVERIFY(ecrireFichier(sortie, "an earlier result"));
 
-        QVERIFY(analyser(analyse, seuil, sortie) > 0);
+        QVERIFY(analyser(analyse, analyse == QLatin1String("Sebum") ? 90 : 128, sortie) > 0);
 
         QImageReader lecteur(sortie);
         QCOMPARE(lecteur.format(), QByteArray("bmp"));
         const QImage resultat = lecteur.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(resultat.size(), image.size());
-        int teintes = 0;
-        for (int y = 0; y < image.height(); ++y) {
+        int teintes = 0, dansZone = 0;
+        for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const QRgb avant = image.pixel(x, y);
-                const QRgb apres = resultat.pixel(x, y);
-                if (avant == detectee) {
-                    QVERIFY2(apres != avant, qPrintable(QString("%1,%2 not tinted").arg(x).arg(y)));
-                    ++teintes;
-                } else {
-                    QVERIFY2(apres == avant, qPrintable(QString("%1,%2 changed").arg(x).arg(y)));
+                const bool change = resultat.pixel(x, y) != image.pixel(x, y);
+                if (!zone.adjusted(-1, -1, 1, 1).contains(x, y))
+                    QVERIFY2(!change, qPrintable(QString("%1,%2 tinted outside").arg(x).arg(y)));
+                if (zone.contains(x, y) && image.pixel(x, y) != Cheveu) {
+                    ++dansZone;
+                    teintes += change;
                 }
             }
-        }
-        QVERIFY(teintes > 0);
+        // strands leave a margin of unread pixels along their edges
+        QVERIFY2(teintes * 4 >= dansZone * 3, qPrintable(QString("%1 of %2 tinted").arg(teintes).arg(dansZone)));
         // the photo itself is left as it was
         QCOMPARE(QImage(Photo).convertToFormat(QImage::Format_RGB32), image);
+    }
+
+    // Synthetic close-ups of every family at several coverages: each family
+    // within 10 points on average.
+    void precision_data()
+    {
+        QTest::addColumn<int>("famille");
+        for (size_t f = 0; f < famillesCuir().size(); ++f)
+            QTest::newRow(qPrintable(famillesCuir()[f].nom)) << int(f);
+    }
+
+    void precision()
+    {
+        EnvironnementTest env;
+        QFETCH(int, famille);
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        const double bornesSebum[2] = { 20.5, 70.5 }, bornesPellicules[2] = { 33.5, 50.5 };
+        double erreurs = 0;
+        int mesures = 0;
+        QStringList detail;
+        for (int n = 0; n < int(std::size(Niveaux)); ++n) {
+            const SceneCuir scene = genererScene(famillesCuir()[size_t(famille)], Niveaux[n][0], Niveaux[n][1],
+                                                 quint32(7000 + famille * 10 + n));
+            QVERIFY(scene.image.save(Photo));
+            const int s = Sebum(Photo, 90, "./Photo_Analyse/sebumtmp.bmp");
+            const int p = Squame(Photo, 128, "./Photo_Analyse/pelliculetmp.bmp");
+            detail << QString("sebum %1/%2 dandruff %3/%4").arg(s).arg(scene.sebum, 0, 'f', 1).arg(p).arg(scene.squame, 0, 'f', 1);
+            erreurs += std::fabs(s - scene.sebum) + std::fabs(p - scene.squame);
+            mesures += 2;
+            Bilan &b = bilan();
+            if (gradeCompte(scene.sebum, bornesSebum)) {
+                ++b.gradesComptes;
+                b.gradesJustes += niveauSebum(s).note == niveauSebum(int(std::lround(scene.sebum))).note;
+            }
+            if (gradeCompte(scene.squame, bornesPellicules)) {
+                ++b.gradesComptes;
+                b.gradesJustes += niveauPellicules(p).note == niveauPellicules(int(std::lround(scene.squame))).note;
+            }
+        }
+        bilan().erreurs += erreurs;
+        bilan().mesures += mesures;
+        const double moyenne = erreurs / mesures;
+        qInfo("%s: mean error %.2f points (%s)", QTest::currentDataTag(), moyenne, qPrintable(detail.join("; ")));
+        QVERIFY2(moyenne <= 10, qPrintable(QString("mean error %1 points").arg(moyenne)));
+    }
+
+    // Over all the scenes above: mean error at most 5 points, and the grade
+    // right on 90% of the scenes not near a boundary.
+    void precisionGlobale()
+    {
+        const Bilan &b = bilan();
+        QVERIFY(b.mesures > 0);
+        const double moyenne = b.erreurs / b.mesures;
+        qInfo("mean error %.2f points; grades right %d of %d", moyenne, b.gradesJustes, b.gradesComptes);
+        QVERIFY2(moyenne <= 5, qPrintable(QString("mean error %1 points").arg(moyenne)));
+        QVERIFY2(b.gradesJustes * 10 >= b.gradesComptes * 9,
+                 qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
     }
 
     // -1 and no output image, also none left from an earlier analysis.
@@ -212,17 +300,16 @@ private slots:
         QTest::addColumn<QString>("analyse");
         QTest::addColumn<QString>("photo"); // none, empty, text, truncated or good
         QTest::addColumn<QByteArray>("sortie");
-        for (const QString &analyse : {QStringLiteral("Sebum"), QStringLiteral("Squame")}) {
+        for (const QString &analyse : { QStringLiteral("Sebum"), QStringLiteral("Squame") }) {
             const QByteArray sortie = sortieDe(analyse);
             const char *nom = analyse == QLatin1String("Sebum") ? "Sebum" : "Squame";
             QTest::addRow("%s, no photo", nom) << analyse << "none" << sortie;
             QTest::addRow("%s, empty photo file", nom) << analyse << "empty" << sortie;
             QTest::addRow("%s, not an image", nom) << analyse << "text" << sortie;
             QTest::addRow("%s, truncated bitmap", nom) << analyse << "truncated" << sortie;
-            QTest::addRow("%s, output folder missing", nom)
-                << analyse << "good" << QByteArray("./Absent/resultat.bmp");
-            QTest::addRow("%s, output path is a folder", nom)
-                << analyse << "good" << QByteArray("./Photo_Analyse");
+            QTest::addRow("%s, photo over 8.4 megapixels", nom) << analyse << "huge" << sortie;
+            QTest::addRow("%s, output folder missing", nom) << analyse << "good" << QByteArray("./Absent/resultat.bmp");
+            QTest::addRow("%s, output path is a folder", nom) << analyse << "good" << QByteArray("./Photo_Analyse");
         }
     }
 
@@ -237,7 +324,7 @@ private slots:
         {
             QBuffer tampon(&bonne);
             tampon.open(QIODevice::WriteOnly);
-            QVERIFY(::photo({{Brillance, 5000}, {Pellicule, 5000}}).save(&tampon, "BMP"));
+            QVERIFY(poser(peau(), QRect(0, 0, 100, 80), Film, 0.5).save(&tampon, "BMP"));
         }
         if (photo == "good")
             QVERIFY(ecrireFichier(Photo, bonne));
@@ -247,6 +334,11 @@ private slots:
             QVERIFY(ecrireFichier(Photo, "BM this is no bitmap"));
         else if (photo == "truncated")
             QVERIFY(ecrireFichier(Photo, bonne.left(40)));
+        else if (photo == "huge") {
+            QImage enorme(4097, 2048, QImage::Format_RGB32);
+            enorme.fill(Peau);
+            QVERIFY(enorme.save(Photo, "PNG")); // the name does not decide the format
+        }
         const QByteArray ancienne = sortieDe(analyse);
         QVERIFY(ecrireFichier(ancienne, bonne)); // result of an earlier analysis
 
@@ -255,6 +347,30 @@ private slots:
             QVERIFY(!QFile::exists(ancienne));
         else
             QVERIFY(!QFileInfo(sortie).isFile());
+    }
+
+    // Photos of any size and format are read; tiny ones give a result.
+    void formats_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addRow("1 x 1") << peau(1, 1);
+        QTest::addRow("3 x 2") << peau(3, 2);
+        QTest::addRow("odd size") << poser(peau(37, 29), QRect(0, 0, 18, 29), Flocon, 0.9);
+        QTest::addRow("grey-level photo") << poser(peau(), QRect(0, 0, 100, 80), Flocon, 0.9).convertToFormat(QImage::Format_Grayscale8);
+        QTest::addRow("indexed colours") << poser(peau(), QRect(0, 0, 100, 80), Film, 0.5).convertToFormat(QImage::Format_Indexed8);
+    }
+
+    void formats()
+    {
+        EnvironnementTest env;
+        QFETCH(QImage, image);
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        QVERIFY(image.save(Photo));
+        for (const QString &analyse : { QStringLiteral("Sebum"), QStringLiteral("Squame") }) {
+            const int r = analyser(analyse, 100, sortieDe(analyse));
+            QVERIFY2(r >= 0 && r <= 100, qPrintable(QString("%1 gave %2").arg(analyse).arg(r)));
+            QCOMPARE(QImage(sortieDe(analyse)).size(), image.size());
+        }
     }
 };
 
