@@ -48,7 +48,9 @@ QString heureBilan(const QTime &heure)
 
 bool nomBilanValide(const QString &date, const QString &heure)
 {
-    static const QRegularExpression jour(QStringLiteral("^[0-9]{2}-[0-9]{2}-[0-9]{4}$"));
-    static const QRegularExpression moment(QStringLiteral("^[0-9]{1,2}h[0-9]{1,2}(-[1-9][0-9]{0,3})?$"));
+    static const QRegularExpression jour(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}-[0-9]{2}-[0-9]{4}")));
+    static const QRegularExpression moment(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]{1,2}h[0-9]{1,2}(-[1-9][0-9]{0,3})?")));
     return jour.match(date).hasMatch() && moment.match(heure).hasMatch();
 }
