@@ -221,10 +221,8 @@ void TestRecoSoin::choixApresEnregistrement()
 
 void TestRecoSoin::fonctionsAVenir_data()
 {
+    // ENREG., VOIR and IMPRIMER save, view and print: tst_recosoinrapport
     QTest::addColumn<QString>("bouton"); // "" for ENREG.
-    QTest::newRow("ENREG.") << "";
-    QTest::newRow("VOIR") << "voir";
-    QTest::newRow("IMPRIMER") << "imprimer";
     QTest::newRow("E-MAIL") << "email";
 }
 
