@@ -7,6 +7,7 @@
 #include "consultationtest.h"
 #include "environnementtest.h"
 #include "fenetrestest.h"
+#include "impressiontest.h"
 #include "pdftest.h"
 
 #include "creerpdf.h"
@@ -39,20 +40,6 @@ QColor couleurBilan(int n)
 {
     static const QColor couleurs[] = { QColor(220, 40, 40), QColor(40, 200, 40), QColor(40, 40, 220) };
     return couleurs[n];
-}
-
-// Runs action on the next print dialog as soon as it is modal.
-void surDialogueImpression(const std::function<void(QPrintDialog *)> &action)
-{
-    auto *minuterie = new QTimer(qApp);
-    QObject::connect(minuterie, &QTimer::timeout, [=] {
-        auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialogue)
-            return;
-        minuterie->deleteLater();
-        action(dialogue);
-    });
-    minuterie->start(20);
 }
 
 QColor milieu(const QLabel *label)

@@ -4,6 +4,7 @@
 
 #include "../clients/aideclients.h"
 #include "environnementtest.h"
+#include "impressiontest.h"
 #include "pdftest.h"
 
 #include "creerpdf.h"
@@ -58,12 +59,7 @@ bool proche(QColor a, QColor b)
 // Answers the next print dialog: accepted into fichier (PDF), or rejected.
 void repondreImpression(const QString &fichier, QPageSize::PageSizeId papier = QPageSize::A4)
 {
-    auto *minuterie = new QTimer(qApp);
-    QObject::connect(minuterie, &QTimer::timeout, [=] {
-        auto *dialogue = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialogue)
-            return;
-        minuterie->deleteLater();
+    surDialogueImpression([=](QPrintDialog *dialogue) {
         if (fichier.isEmpty()) {
             dialogue->reject();
             return;
@@ -73,7 +69,6 @@ void repondreImpression(const QString &fichier, QPageSize::PageSizeId papier = Q
         dialogue->printer()->setPageSize(QPageSize(papier));
         dialogue->done(QDialog::Accepted);
     });
-    minuterie->start(20);
 }
 
 } // namespace
