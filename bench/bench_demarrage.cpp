@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -81,29 +82,40 @@ void preparerConsultation()
 
 // Builds the screen over racine and runs the event loop until its first paint;
 // the milliseconds taken.
-template <class Ecran>
-double construireEtPeindre(QApplication &app, QWidget *racine, Ecran **ecran)
+// The processor time of this process, in ms: on a loaded machine it shows
+// the work the screen costs, the elapsed time also the wait for a processor.
+double tempsProcesseur()
 {
-    QElapsedTimer t;
-    t.start();
-    *ecran = new Ecran(racine);
-    (*ecran)->setModal(true);
-    (*ecran)->show();
-    GuetPeinture guet(*ecran);
-    app.exec();
-    return t.nsecsElapsed() / 1e6;
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 struct Mesures
 {
     std::vector<double> ecran;
+    std::vector<double> processeur;
     std::vector<double> instantanes;
 };
 
+template <class Ecran>
+Ecran *construireEtPeindre(QApplication &app, QWidget *racine, Mesures &m)
+{
+    QElapsedTimer t;
+    t.start();
+    const double debut = tempsProcesseur();
+    auto *ecran = new Ecran(racine);
+    ecran->setModal(true);
+    ecran->show();
+    GuetPeinture guet(ecran);
+    app.exec();
+    m.ecran.push_back(t.nsecsElapsed() / 1e6);
+    m.processeur.push_back(tempsProcesseur() - debut);
+    return ecran;
+}
+
 void afficher(const char *nom, const Mesures &m)
 {
-    std::printf("%s built, shown and painted: first %.1f ms, median %.1f ms", nom, m.ecran.front(),
-                mediane(m.ecran));
+    std::printf("%s built, shown and painted: first %.1f ms, median %.1f ms (processor median %.1f ms)", nom,
+                m.ecran.front(), mediane(m.ecran), mediane(m.processeur));
     if (!m.instantanes.empty())
         std::printf("; snapshots written: first %.1f ms, median %.1f ms", m.instantanes.front(),
                     mediane(m.instantanes));
@@ -154,8 +166,7 @@ int main(int argc, char **argv)
     std::vector<double> lecture;
     for (int i = 0; i < runs; ++i) {
         QWidget racine;
-        Resultat *r = nullptr;
-        resultat.ecran.push_back(construireEtPeindre(app, &racine, &r));
+        Resultat *r = construireEtPeindre<Resultat>(app, &racine, resultat);
         QElapsedTimer t;
         t.start();
         enregistrerInstantane(r->findChild<CircleProgressBar *>(QStringLiteral("bar_sebum")),
@@ -164,18 +175,15 @@ int main(int argc, char **argv)
                               QStringLiteral("./Photo_Analyse/bar_pellicule.jpg"));
         resultat.instantanes.push_back(t.nsecsElapsed() / 1e6);
 
-        Analyse *a = nullptr;
-        analyse.ecran.push_back(construireEtPeindre(app, &racine, &a));
+        Analyse *a = construireEtPeindre<Analyse>(app, &racine, analyse);
         t.restart();
         enregistrerInstantane(a->findChild<QWidget *>(QStringLiteral("diagramme")),
                               QStringLiteral("./Photo_Analyse/araignee.jpg"));
         analyse.instantanes.push_back(t.nsecsElapsed() / 1e6);
 
         setRecoProduitValide(0);
-        RecoProduit *p = nullptr;
-        produits.ecran.push_back(construireEtPeindre(app, &racine, &p));
-        RecoSoin *s = nullptr;
-        soin.ecran.push_back(construireEtPeindre(app, &racine, &s));
+        construireEtPeindre<RecoProduit>(app, &racine, produits);
+        construireEtPeindre<RecoSoin>(app, &racine, soin);
 
         t.restart();
         loadRecommendationRules(QStringLiteral("./Algo/AlgoVelmora.html"));

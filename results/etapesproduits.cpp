@@ -42,7 +42,7 @@ const char *nomGamme(int gamme)
 
 bool gammeAEtape(int gamme, int etape)
 {
-    return gammeValide(gamme) && etape >= 0 && etape < NB_ETAPES && (ETAPES_GAMME[gamme] >> etape) & 1u;
+    return gammeValide(gamme) && etape >= 0 && etape < NB_ETAPES && ((ETAPES_GAMME[gamme] >> etape) & 1u) != 0;
 }
 
 QString imageProduit(int gamme, int etape, bool selectionne)

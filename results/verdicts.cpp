@@ -6,6 +6,8 @@
 #include <QDebug>
 
 #include <initializer_list>
+#include <iterator>
+#include <utility>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "circleprogressbar.h"
 #include "consultation.h"
 #include "fichiers.h"
+#include "popup.h"
 #include "recoproduit.h"
 #include "recosoin.h"
 #include "resultat.h"
@@ -103,6 +104,7 @@ private slots:
 
     void parcours_data();
     void parcours();
+    void sansFichierDeRegles();
 
 private:
     template <class Ecran>
@@ -349,6 +351,50 @@ void TestParcoursResultats::parcours()
                       QStringLiteral(":/photos_produits_gris/mirelle_serum.png")));
     QCOMPARE(getRecoProduitValide(), 0);
     capturer(QStringLiteral("produits-restaures"));
+}
+
+void TestParcoursResultats::sansFichierDeRegles()
+{
+    m_langue = QStringLiteral("fr");
+    QVERIFY(QFile::remove(QStringLiteral("Algo/AlgoVelmora.html")));
+    setPrenom(QStringLiteral("Hélène"));
+    setNom(QStringLiteral("Durand"));
+    ecrireConsultation(consultationMoyenne());
+    setRecoProduitValide(0);
+    // the previous consultation's recommendation
+    setEligibleGammeA(1);
+    setEligibleGammeE(1);
+    setGammeReco1(1);
+    setGammeReco2(2);
+
+    auto *analyse = new Analyse(m_racine.get());
+    analyse->setModal(true);
+    analyse->show();
+    EXIGER(attendre<Analyse>());
+    EXIGER(toucherNomme(analyse, "btn_analyse"));
+    auto *produits = attendre<RecoProduit>();
+    EXIGER(produits);
+
+    // the advisor is told, over the screen, and nothing stale is kept
+    PopUp *avis = nullptr;
+    QTRY_VERIFY((avis = produits->findChild<PopUp *>()) && avis->isVisible() && avis->windowHandle()
+                && avis->windowHandle()->isExposed());
+    capturer(QStringLiteral("produits-sans-regles"));
+    QCOMPARE(messagePopUp(produits), QStringLiteral("Aucune recommandation n'a pu être faite : le fichier des "
+                                                    "règles est introuvable ou illisible."));
+    QCOMPARE(getGammeReco1(), 0);
+    QCOMPARE(getGammeReco2(), 0);
+    EXIGER(toucher(seulBoutonTactile(avis)));
+    QTRY_VERIFY(!produits->findChild<PopUp *>() || !produits->findChild<PopUp *>()->isVisible());
+    QCOMPARE(enfant<QComboBox>(produits, "Nom_Produit_1")->lineEdit()->text(), QString());
+    QVERIFY(!enfant<QCheckBox>(produits, "scroll_1vm_0")->isVisible());
+
+    // the arrows choose a line by hand
+    EXIGER(toucherNomme(produits, "slide_droit"));
+    QCOMPARE(enfant<QComboBox>(produits, "Nom_Produit_1")->lineEdit()->text(), QStringLiteral("MIRELLE"));
+    QVERIFY(enfant<QCheckBox>(produits, "scroll_1vm_0")->isVisible());
+    QCOMPARE(getGammeReco1(), 1);
+    capturer(QStringLiteral("produits-choisis-a-la-main"));
 }
 
 // The screens read the application's command line: they get the bare one.

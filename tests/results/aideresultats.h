@@ -9,9 +9,17 @@
 
 #include "session.h"
 
+#include "fichiers.h"
+#include "menuderoulant.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
 
 // Every message logged while it lives.
 class MessagesCaptures
@@ -115,5 +123,58 @@ inline bool memeImage(const QImage &a, const QString &ressource)
     return !a.isNull() && !b.isNull()
         && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
+
+// The fixture of a screen test: a working folder, a root window standing for
+// the splash, and the screen under test built over it. Alice Martin is the
+// client.
+template <class Ecran>
+class BancEcran : public QObject
+{
+protected:
+    void preparerBanc()
+    {
+        m_env = std::make_unique<EnvironnementTest>();
+        initialiserDossiers();
+        m_racine = std::make_unique<QWidget>();
+        setPrenom(QStringLiteral("Alice"));
+        setNom(QStringLiteral("Martin"));
+        ecrireConsultation(consultationMoyenne());
+    }
+    void libererBanc()
+    {
+        m_racine.reset();
+        m_env.reset();
+    }
+    // Builds the screen as its opener does: modal, then shown.
+    Ecran *ouvrir()
+    {
+        m_ecran = new Ecran(m_racine.get());
+        m_ecran->setModal(true);
+        m_ecran->show();
+        return m_ecran;
+    }
+    template <class T>
+    T *trouver(const char *nom)
+    {
+        return m_ecran->template findChild<T *>(QLatin1String(nom));
+    }
+    // The side menu opens over the screen, which stays open past the hand-over delay.
+    void verifierMenu()
+    {
+        ouvrir();
+        QTest::mouseClick(trouver<QPushButton>("deplier"), Qt::LeftButton);
+        auto *menu = m_ecran->template findChild<MenuDeroulant *>();
+        QVERIFY(menu && menu->isVisible());
+        QSignalSpy fin(menu, &mafenetre::OkToclose);
+        QVERIFY(fin.wait(2000));
+        QCoreApplication::processEvents();
+        QVERIFY(!m_ecran.isNull());
+        QVERIFY(m_ecran->isVisible());
+    }
+
+    std::unique_ptr<EnvironnementTest> m_env;
+    std::unique_ptr<QWidget> m_racine;
+    QPointer<Ecran> m_ecran;
+};
 
 #endif // AIDERESULTATS_H

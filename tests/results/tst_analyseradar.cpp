@@ -29,7 +29,7 @@ bool surligne(QLabel *label)
 
 } // namespace
 
-class TestAnalyse : public QObject
+class TestAnalyse : public BancEcran<Analyse>
 {
     Q_OBJECT
 
@@ -49,36 +49,18 @@ private slots:
     void menu();
 
 private:
-    Analyse *ouvrir();
-    template <class T>
-    T *trouver(const char *nom) { return m_ecran->findChild<T *>(QLatin1String(nom)); }
 
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<QWidget> m_racine;
-    QPointer<Analyse> m_ecran;
 };
 
 void TestAnalyse::init()
 {
-    m_env = std::make_unique<EnvironnementTest>();
-    initialiserDossiers();
-    m_racine = std::make_unique<QWidget>();
-    setPrenom(QStringLiteral("Alice"));
-    setNom(QStringLiteral("Martin"));
-    ecrireConsultation(consultationMoyenne());
+    preparerBanc();
     setRecoProduitValide(0);
 }
 
 void TestAnalyse::cleanup()
 {
-    m_racine.reset();
-    m_env.reset();
-}
-
-Analyse *TestAnalyse::ouvrir()
-{
-    m_ecran = new Analyse(m_racine.get());
-    return m_ecran;
+    libererBanc();
 }
 
 void TestAnalyse::textes_data()
@@ -213,14 +195,7 @@ void TestAnalyse::versResultat()
 
 void TestAnalyse::menu()
 {
-    ouvrir();
-    QTest::mouseClick(trouver<QPushButton>("deplier"), Qt::LeftButton);
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu && menu->isVisible());
-    QSignalSpy fin(menu, &mafenetre::OkToclose);
-    QVERIFY(fin.wait(2000));
-    QCoreApplication::processEvents();
-    QVERIFY(!m_ecran.isNull());
+    verifierMenu();
 }
 
 QTEST_MAIN(TestAnalyse)

@@ -41,7 +41,7 @@ const char *const PRECEDENT[2] = { "slide_gauche", "slide_gauche_2" };
 
 } // namespace
 
-class TestRecoProduit : public QObject
+class TestRecoProduit : public BancEcran<RecoProduit>
 {
     Q_OBJECT
 
@@ -68,27 +68,16 @@ private slots:
     void menu();
 
 private:
-    RecoProduit *ouvrir();
-    template <class T>
-    T *trouver(const char *nom) { return m_ecran->findChild<T *>(QLatin1String(nom)); }
     QString nomAffiche(int cote) { return trouver<QComboBox>(BOITES[cote])->lineEdit()->text(); }
     // One character per column: "-" hidden, "c" checked in colour, "g" unchecked in grey.
     QString colonnes(int cote, int gamme);
     void cliquer(const char *nom) { QTest::mouseClick(trouver<QWidget>(nom), Qt::LeftButton); }
 
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<QWidget> m_racine;
-    QPointer<RecoProduit> m_ecran;
 };
 
 void TestRecoProduit::init()
 {
-    m_env = std::make_unique<EnvironnementTest>();
-    initialiserDossiers();
-    m_racine = std::make_unique<QWidget>();
-    setPrenom(QStringLiteral("Alice"));
-    setNom(QStringLiteral("Martin"));
-    ecrireConsultation(consultationMoyenne());
+    preparerBanc();
     setRecoProduitValide(0);
     setGammeReco1(0);
     setGammeReco2(0);
@@ -101,16 +90,7 @@ void TestRecoProduit::init()
 
 void TestRecoProduit::cleanup()
 {
-    m_racine.reset();
-    m_env.reset();
-}
-
-RecoProduit *TestRecoProduit::ouvrir()
-{
-    m_ecran = new RecoProduit(m_racine.get());
-    m_ecran->setModal(true);
-    m_ecran->show();
-    return m_ecran;
+    libererBanc();
 }
 
 QString TestRecoProduit::colonnes(int cote, int gamme)
@@ -400,14 +380,7 @@ void TestRecoProduit::anglais()
 
 void TestRecoProduit::menu()
 {
-    ouvrir();
-    cliquer("deplier");
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu && menu->isVisible());
-    QSignalSpy fin(menu, &mafenetre::OkToclose);
-    QVERIFY(fin.wait(2000));
-    QCoreApplication::processEvents();
-    QVERIFY(!m_ecran.isNull());
+    verifierMenu();
 }
 
 QTEST_MAIN(TestRecoProduit)

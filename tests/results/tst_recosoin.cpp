@@ -25,7 +25,7 @@ const char *const ACTIONS[] = { "voir", "imprimer", "email" };
 
 } // namespace
 
-class TestRecoSoin : public QObject
+class TestRecoSoin : public BancEcran<RecoSoin>
 {
     Q_OBJECT
 
@@ -51,41 +51,22 @@ private slots:
     void menu();
 
 private:
-    RecoSoin *ouvrir();
-    template <class T>
-    T *trouver(const char *nom) { return m_ecran->findChild<T *>(QLatin1String(nom)); }
     myButton *enreg() { return seulBoutonTactile(m_ecran); }
     // One character per radio button, in RADIOS order: "x" checked.
     QString coches();
     QString actions();
 
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<QWidget> m_racine;
-    QPointer<RecoSoin> m_ecran;
 };
 
 void TestRecoSoin::init()
 {
-    m_env = std::make_unique<EnvironnementTest>();
-    initialiserDossiers();
-    m_racine = std::make_unique<QWidget>();
-    setPrenom(QStringLiteral("Alice"));
-    setNom(QStringLiteral("Martin"));
+    preparerBanc();
     viderPlanSoin();
 }
 
 void TestRecoSoin::cleanup()
 {
-    m_racine.reset();
-    m_env.reset();
-}
-
-RecoSoin *TestRecoSoin::ouvrir()
-{
-    m_ecran = new RecoSoin(m_racine.get());
-    m_ecran->setModal(true);
-    m_ecran->show();
-    return m_ecran;
+    libererBanc();
 }
 
 QString TestRecoSoin::coches()
@@ -311,14 +292,7 @@ void TestRecoSoin::anglais()
 
 void TestRecoSoin::menu()
 {
-    ouvrir();
-    QTest::mouseClick(trouver<QPushButton>("deplier"), Qt::LeftButton);
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu && menu->isVisible());
-    QSignalSpy fin(menu, &mafenetre::OkToclose);
-    QVERIFY(fin.wait(2000));
-    QCoreApplication::processEvents();
-    QVERIFY(!m_ecran.isNull());
+    verifierMenu();
 }
 
 QTEST_MAIN(TestRecoSoin)

@@ -26,7 +26,7 @@ const char *const VERDICTS[] = { "libelle_densite", "libelle_epaisseur", "libell
 
 } // namespace
 
-class TestResultat : public QObject
+class TestResultat : public BancEcran<Resultat>
 {
     Q_OBJECT
 
@@ -45,35 +45,17 @@ private slots:
     void menu();
 
 private:
-    Resultat *ouvrir();
-    template <class T>
-    T *trouver(const char *nom) { return m_ecran->findChild<T *>(QLatin1String(nom)); }
 
-    std::unique_ptr<EnvironnementTest> m_env;
-    std::unique_ptr<QWidget> m_racine;
-    QPointer<Resultat> m_ecran;
 };
 
 void TestResultat::init()
 {
-    m_env = std::make_unique<EnvironnementTest>();
-    initialiserDossiers();
-    m_racine = std::make_unique<QWidget>();
-    setPrenom(QStringLiteral("Alice"));
-    setNom(QStringLiteral("Martin"));
-    ecrireConsultation(consultationMoyenne());
+    preparerBanc();
 }
 
 void TestResultat::cleanup()
 {
-    m_racine.reset();
-    m_env.reset();
-}
-
-Resultat *TestResultat::ouvrir()
-{
-    m_ecran = new Resultat(m_racine.get());
-    return m_ecran;
+    libererBanc();
 }
 
 void TestResultat::affichage_data()
@@ -223,17 +205,7 @@ void TestResultat::retour()
 
 void TestResultat::menu()
 {
-    ouvrir();
-    QTest::mouseClick(trouver<QPushButton>("deplier"), Qt::LeftButton);
-    auto *menu = m_ecran->findChild<MenuDeroulant *>();
-    QVERIFY(menu);
-    QVERIFY(menu->isVisible());
-    // the screen stays under the menu past the hand-over delay
-    QSignalSpy fin(menu, &mafenetre::OkToclose);
-    QVERIFY(fin.wait(2000));
-    QCoreApplication::processEvents();
-    QVERIFY(!m_ecran.isNull());
-    QVERIFY(m_ecran->isVisible());
+    verifierMenu();
 }
 
 QTEST_MAIN(TestResultat)
