@@ -20,6 +20,7 @@
 #include "session.h"
 #include "visualisationpdf.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +41,7 @@ private slots:
 
     void parcours_data();
     void parcours();
+    void rapportImpossibleDit();
 
 private:
     // The only visible screen over the root of type Ecran, once it is there.
@@ -183,6 +185,31 @@ void TestParcoursBilan::parcours()
     QCOMPARE(depuisFiche->chemin(), getCheminPdfBilan1());
     QVERIFY(depuisFiche->chemin().startsWith(QString("./DossierClient/%1/").arg(id)));
     QCOMPARE(lireFichier(depuisFiche->chemin()), lireFichier(CreerPdf::cheminRapport()));
+}
+
+void TestParcoursBilan::rapportImpossibleDit()
+{
+    const int id = ajouterClient("Martin", "Alice");
+    QVERIFY(chargerClient(QString::number(id)));
+    remplirConsultation();
+    ecrireImagesConsultation();
+    viderPlanSoin();
+    // a folder where the report should be written
+    QVERIFY(QDir().mkpath(CreerPdf::cheminRapport()));
+
+    auto *soin = new RecoSoin(m_racine.get());
+    soin->setModal(true);
+    soin->show();
+    for (const char *choix : { "apaisant", "court", "forfait" })
+        QTest::mouseClick(soin->findChild<QRadioButton *>(choix), Qt::LeftButton, {}, QPoint(12, 25));
+    QTest::mouseClick(boutonTactile(soin, "ENREG."), Qt::LeftButton);
+
+    // the plan is saved, and the new screen says the report is missing
+    RecoSoin *enregistre = attendre<RecoSoin>();
+    QVERIFY(enregistre);
+    QTRY_COMPARE(messagePopUp(enregistre),
+                 QString("Le soin est enregistré, mais le rapport n'a pas pu être écrit."));
+    QCOMPARE(seancesSoin(id).size(), 8);
 }
 
 QTEST_MAIN(TestParcoursBilan)

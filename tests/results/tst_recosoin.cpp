@@ -202,7 +202,8 @@ void TestRecoSoin::choixApresEnregistrement()
 
 void TestRecoSoin::fonctionsAVenir_data()
 {
-    // ENREG., VOIR and IMPRIMER save, view and print: tst_recosoinrapport
+    // ENREG., VOIR and IMPRIMER save, view and print: tst_parcours_bilan,
+    // tst_enregistrement, tst_visualisationpdf
     QTest::addColumn<QString>("bouton"); // "" for ENREG.
     QTest::newRow("E-MAIL") << "email";
 }
