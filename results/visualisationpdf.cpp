@@ -61,9 +61,12 @@ VisualisationPDF::VisualisationPDF(QWidget *parent)
     const QSize taille = widgets->pdf->contentsRect().size();
     const QImage page = rendrePremierePage(path, taille);
     if (page.isNull()) {
-        widgets->pdf->setAlignment(Qt::AlignCenter);
+        // an empty white page with the message at its top, where it is seen
+        widgets->pdf->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         widgets->pdf->setWordWrap(true);
-        widgets->pdf->setStyleSheet(QStringLiteral("color: white; font: 18pt Helvetica Neue;"));
+        widgets->pdf->setMargin(60);
+        widgets->pdf->setStyleSheet(QStringLiteral(
+            "color: #1954a5; background-color: white; font: 18pt Helvetica Neue;"));
         widgets->pdf->setText(tr("Le rapport est introuvable ou ne peut pas être lu."));
     } else {
         widgets->pdf->setPixmap(QPixmap::fromImage(page));
