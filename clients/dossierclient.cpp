@@ -3,8 +3,11 @@
 #include "fichiers.h"
 #include "requetesclient.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
 
 QString dossierClient(const QString &idClient)
 {
@@ -65,4 +68,28 @@ bool supprimerDossierMisDeCote(const QString &idClient)
         return true;
     remettreDossierClient(idClient);
     return false;
+}
+
+QString dossierBilan(const QString &idClient, const QString &date, const QString &heure)
+{
+    return dossierClient(idClient) + QLatin1Char('/') + date + QLatin1Char('/') + heure;
+}
+
+QString dateBilan(const QDate &jour)
+{
+    return jour.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString heureBilan(const QTime &heure)
+{
+    return QString::number(heure.hour()) + QLatin1Char('h') + QString::number(heure.minute());
+}
+
+bool nomBilanValide(const QString &date, const QString &heure)
+{
+    static const QRegularExpression jour(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}-[0-9]{2}-[0-9]{4}")));
+    static const QRegularExpression moment(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]{1,2}h[0-9]{1,2}(-[1-9][0-9]{0,3})?")));
+    return jour.match(date).hasMatch() && moment.match(heure).hasMatch();
 }

@@ -77,6 +77,7 @@ private slots:
     void toucherLePanneauNeFaitRien();
     void insertionRefusee();
     void numerotationImpossible();
+    void clientSupprimeEntreTemps();
 
 private:
     AjouterSoin *ouvrir();
@@ -322,6 +323,27 @@ void TestAjouterSoin::numerotationImpossible()
     QVERIFY(!message.parent);
     QCOMPARE(message.titre, QString("Erreur sur albums"));
     QVERIFY(message.texte.contains("RecoSoin"));
+    QVERIFY(!m_ajout.isNull());
+    QVERIFY(m_ajout->isVisible());
+}
+
+void TestAjouterSoin::clientSupprimeEntreTemps()
+{
+    ouvrir();
+    cliquer(choix("apaisant"));
+    cliquer(choix("long_2"));
+    cliquer(choix("forfait1"));
+    QVERIFY(executer(QString("DELETE FROM Client WHERE id = %1").arg(m_id)));
+
+    Message message;
+    fermerProchainMessage(&message);
+    cliquer(enregistrer());
+
+    QVERIFY(message.vu);
+    QCOMPARE(message.titre, QString("Error 1::"));
+    QCOMPARE(message.texte, QString("Ce client est introuvable : le forfait n'est pas enregistré."));
+    // no orphan sessions
+    QCOMPARE(seances(m_id), QStringList());
     QVERIFY(!m_ajout.isNull());
     QVERIFY(m_ajout->isVisible());
 }

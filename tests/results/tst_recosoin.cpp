@@ -202,10 +202,9 @@ void TestRecoSoin::choixApresEnregistrement()
 
 void TestRecoSoin::fonctionsAVenir_data()
 {
+    // ENREG., VOIR and IMPRIMER save, view and print: tst_parcours_bilan,
+    // tst_enregistrement, tst_visualisationpdf
     QTest::addColumn<QString>("bouton"); // "" for ENREG.
-    QTest::newRow("ENREG.") << "";
-    QTest::newRow("VOIR") << "voir";
-    QTest::newRow("IMPRIMER") << "imprimer";
     QTest::newRow("E-MAIL") << "email";
 }
 
