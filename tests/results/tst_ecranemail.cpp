@@ -2,7 +2,8 @@
 // client, ENVOYER refused with the reason in a pop-up, and whole sends to a
 // real SMTP server on 127.0.0.1 under the wait screen, whose outcome pop-up
 // closes the screen.
-// VLM_TEST_XVFB: the screen fills a real 1280x800 screen.
+// VLM_TEST_XVFB: the screen fills a real 1280x800 screen, grabbed into the
+// folder named by VLM_CAPTURES when it is set.
 
 #include "environnementtest.h"
 #include "claviertest.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTextEdit>
 #include <QTranslator>
@@ -40,6 +42,15 @@ const QString LETTRE_EN = QStringLiteral(
     "We are pleased to send you your personalised hair assessment together with our care and "
     "product recommendations.\nWe remain at your disposal for further information and hope to "
     "see you soon .\n\nBest regards,\nThe Velmora Team");
+
+void capturer(const QString &nom)
+{
+    const QString dossier = qEnvironmentVariable("VLM_CAPTURES");
+    if (dossier.isEmpty())
+        return;
+    QDir().mkpath(dossier);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dossier).filePath(nom + ".png"));
+}
 
 PopUp *popUpOuvert(QWidget *ecran)
 {
@@ -193,6 +204,7 @@ void TestEcranEmail::lettre()
     QCOMPARE(ecran->findChild<QLabel *>("label")->text(),
              anglais ? QStringLiteral("SEND") : QStringLiteral("ENVOYER"));
     QCOMPARE(m_env->messagesJournal().contains("Debug: civilité : " + civilite), ligneCivilite);
+    capturer(QStringLiteral("lettre-") + QTest::currentDataTag());
 }
 
 void TestEcranEmail::refus_data()
@@ -297,10 +309,12 @@ void TestEcranEmail::envoi()
     QVERIFY(attente && attente->isVisible() && attente->isModal());
     QTest::keyClick(attente, Qt::Key_Escape);
     QVERIFY(attente->isVisible() || popUpOuvert(ecran));
+    capturer(QStringLiteral("attente-") + QTest::currentDataTag());
 
     QTRY_VERIFY_WITH_TIMEOUT(popUpOuvert(ecran), 30000);
     QCOMPARE(texteMessage(popUpOuvert(ecran)), message);
     QCOMPARE(fenetresOuvertes(ecran), QStringList { "PopUp" });
+    capturer(QStringLiteral("issue-") + QTest::currentDataTag());
     QVERIFY(m_env->messagesJournal().contains("Debug: connection status : Connected"));
     QVERIFY(m_env->messagesJournal().contains("Debug: " + message.section('\n', 0, 0)));
 
