@@ -117,23 +117,25 @@ bool EcranEmail::close()
     return true;
 }
 
-void EcranEmail::afficherMessage(const QString &texte)
+PopUp *EcranEmail::montrerPopUp(const QString &texte)
 {
-    qDebug().noquote() << texte;
     auto *popUp = new PopUp(this);
-    connect(popUp, &QDialog::accepted, this, &EcranEmail::close);
     popUp->setMessage(texte);
     popUp->setModal(true);
     popUp->show();
+    return popUp;
+}
+
+void EcranEmail::afficherMessage(const QString &texte)
+{
+    qDebug().noquote() << texte;
+    connect(montrerPopUp(texte), &QDialog::accepted, this, &EcranEmail::close);
 }
 
 void EcranEmail::refuser(const QString &texte)
 {
     finirAttente();
-    auto *popUp = new PopUp(this);
-    popUp->setMessage(texte);
-    popUp->setModal(true);
-    popUp->show();
+    montrerPopUp(texte);
 }
 
 void EcranEmail::finirAttente()
