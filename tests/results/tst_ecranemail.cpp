@@ -213,15 +213,22 @@ void TestEcranEmail::refus_data()
     QTest::addColumn<QString>("sujet");
     QTest::addColumn<QString>("corps");
     QTest::addColumn<bool>("serveurJoignable");
+    QTest::addColumn<bool>("anglais");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("mail server unreachable") << "c@exemple.test" << "Sujet" << "Texte" << false
-                                             << "Veuillez vérifier votre connexion internet";
-    QTest::newRow("no recipient") << "" << "Sujet" << "Texte" << true << "Il n'y a aucun destinataire";
-    QTest::newRow("no subject") << "c@exemple.test" << "" << "Texte" << true
+                                             << false << "Veuillez vérifier votre connexion internet";
+    QTest::newRow("mail server unreachable, English") << "c@exemple.test" << "Sujet" << "Texte"
+                                                      << false << true
+                                                      << "Please check your internet connexion";
+    QTest::newRow("no recipient") << "" << "Sujet" << "Texte" << true << false
+                                  << "Il n'y a aucun destinataire";
+    QTest::newRow("no subject") << "c@exemple.test" << "" << "Texte" << true << false
                                 << "Il n'y a pas de sujet de mail";
+    QTest::newRow("no subject, English") << "c@exemple.test" << "" << "Texte" << true << true
+                                         << "There is no subject of email";
     QTest::newRow("body of blanks and line breaks") << "c@exemple.test" << "Sujet" << "  \n\t\n "
-                                                    << true << "Le mail est dépourvu de message";
+                                                    << true << false << "Le mail est dépourvu de message";
 }
 
 void TestEcranEmail::refus()
@@ -230,8 +237,11 @@ void TestEcranEmail::refus()
     QFETCH(QString, sujet);
     QFETCH(QString, corps);
     QFETCH(bool, serveurJoignable);
+    QFETCH(bool, anglais);
     QFETCH(QString, message);
 
+    if (anglais)
+        QCoreApplication::installTranslator(&m_anglais);
     if (!Email::reseauDisponible() && serveurJoignable)
         QSKIP("this machine has no network interface besides the loopback");
     QVERIFY2(m_serveur->demarrer("plain"), qPrintable(m_serveur->erreur()));
