@@ -3,9 +3,11 @@
 
 #include "cadrepopup.h"
 #include "mybutton.h"
+#include "requetesclient.h"
 #include "seancessoin.h"
 #include "session.h"
 
+#include <QDebug>
 #include <QMessageBox>
 #include <QRadioButton>
 
@@ -146,6 +148,13 @@ void AjouterSoin::on_fermer_clicked()
 
 void AjouterSoin::Enregistrer()
 {
+    // a client deleted meanwhile must not get sessions of its own
+    if (!idClientValide(getIdClient())) {
+        qWarning() << "care package not saved, no client row for idClient" << getIdClient();
+        QMessageBox::critical(this, tr("Error 1::"),
+                              tr("Ce client est introuvable : le forfait n'est pas enregistré."));
+        return;
+    }
     QString erreur;
     const ResultatForfait resultat =
         ajouterForfait(getIdClient(), dureeChoisie, axeChoisi, forfaitChoisi.toInt(), &erreur);

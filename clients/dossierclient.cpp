@@ -2,7 +2,10 @@
 
 #include "requetesclient.h"
 
+#include <QDate>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTime>
 
 QString dossierClient(const QString &idClient)
 {
@@ -26,4 +29,28 @@ bool creerDossierClient(const QString &idClient)
         return false;
     const QString dossier = dossierClient(idClient);
     return QDir(dossier).exists() || QDir().mkpath(dossier);
+}
+
+QString dossierBilan(const QString &idClient, const QString &date, const QString &heure)
+{
+    return dossierClient(idClient) + QLatin1Char('/') + date + QLatin1Char('/') + heure;
+}
+
+QString dateBilan(const QDate &jour)
+{
+    return jour.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+QString heureBilan(const QTime &heure)
+{
+    return QString::number(heure.hour()) + QLatin1Char('h') + QString::number(heure.minute());
+}
+
+bool nomBilanValide(const QString &date, const QString &heure)
+{
+    static const QRegularExpression jour(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{2}-[0-9]{2}-[0-9]{4}")));
+    static const QRegularExpression moment(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]{1,2}h[0-9]{1,2}(-[1-9][0-9]{0,3})?")));
+    return jour.match(date).hasMatch() && moment.match(heure).hasMatch();
 }

@@ -2,20 +2,25 @@
 #include "ui_ficheclient.h"
 
 #include "ajoutersoin.h"
+#include "bilansclient.h"
 #include "codemanager.h"
 #include "dossierclient.h"
 #include "editclient.h"
 #include "homepage.h"
+#include "impression.h"
 #include "affichageidentite.h"
 #include "liste.h"
+#include "messagesclient.h"
 #include "menuderoulant.h"
 #include "mybutton.h"
 #include "mypopup.h"
 #include "photobilan.h"
 #include "question.h"
+#include "requetesclient.h"
 #include "seancessoin.h"
 #include "session.h"
 #include "transition.h"
+#include "visualisationpdf.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -55,6 +60,22 @@ QPixmap vignette(const QPixmap &image)
 {
     return image.scaled(COTE_VIGNETTE, COTE_VIGNETTE, Qt::KeepAspectRatioByExpanding,
                         Qt::FastTransformation);
+}
+
+// The five result pictures of a bilan folder, in thumbnail order.
+const char *const IMAGES_BILAN[5] = { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp", "sebum.bmp",
+                                      "pellicule.bmp" };
+
+// The folder of a history row when the saving could have written its name
+// and it holds the density picture; "" otherwise.
+QString dossierUtilisable(const QString &id, const Bilan &bilan)
+{
+    if (!nomBilanValide(bilan.date, bilan.heure)) {
+        qWarning() << "bilan folder name refused:" << bilan.date << bilan.heure;
+        return QString();
+    }
+    const QString dossier = dossierBilan(id, bilan.date, bilan.heure);
+    return QFileInfo::exists(dossier + QStringLiteral("/densite.bmp")) ? dossier : QString();
 }
 
 // Builds an overlay over ecran that shows message, modal.
@@ -272,22 +293,73 @@ void FicheClient::toggleSessionDone(qlonglong ligne)
 
 void FicheClient::afficherBilan1()
 {
-    // no saved consultation is read here yet: the placeholder, unscaled
-    const QPixmap image(PLACEHOLDER);
-    for (QLabel *l : { ui->img1_bilan, ui->img2_bilan, ui->img3_bilan, ui->img4_bilan, ui->img5_bilan })
-        l->setPixmap(image);
-    for (QPushButton *b : { ui->bilan_1_print, ui->bilan_1_send, ui->bilan_1_voir })
-        b->setEnabled(false);
+    const QString id = getIdClient();
+    Bilan bilan;
+    const bool trouve = idClientValide(id) && premierBilan(id, &bilan);
+    afficherPanneau({ { ui->img1_bilan, ui->img2_bilan, ui->img3_bilan, ui->img4_bilan, ui->img5_bilan },
+                      { ui->bilan_1_print, ui->bilan_1_send, ui->bilan_1_voir },
+                      false,
+                      setCheminPdfBilan1 },
+                    trouve ? dossierUtilisable(id, bilan) : QString());
 }
 
 void FicheClient::afficherBilan2()
 {
-    const QPixmap image = vignette(QPixmap(PLACEHOLDER));
-    for (QLabel *l : { ui->img1_bilan2, ui->img2_bilan2, ui->img3_bilan2, ui->img4_bilan2, ui->img5_bilan2 })
-        l->setPixmap(image);
-    for (QPushButton *b : { ui->bilan_2_print, ui->bilan_2_send, ui->bilan_2_voir })
-        b->setEnabled(false);
+    const QString id = getIdClient();
+    Bilan bilan;
+    const bool trouve = idClientValide(id) && nombreBilans(id) > 1 && dernierBilan(id, &bilan);
+    afficherPanneau({ { ui->img1_bilan2, ui->img2_bilan2, ui->img3_bilan2, ui->img4_bilan2,
+                        ui->img5_bilan2 },
+                      { ui->bilan_2_print, ui->bilan_2_send, ui->bilan_2_voir },
+                      true,
+                      setCheminPdfBilan2 },
+                    trouve ? dossierUtilisable(id, bilan) : QString());
 }
+
+void FicheClient::afficherPanneau(const Panneau &panneau, const QString &dossier)
+{
+    const bool utilisable = !dossier.isEmpty();
+    if (utilisable) {
+        for (int i = 0; i < 5; ++i)
+            panneau.images[i]->setPixmap(
+                vignette(QPixmap(dossier + QLatin1Char('/') + QLatin1String(IMAGES_BILAN[i]))));
+        panneau.ecrireChemin(dossier + QStringLiteral("/Diagnostic_capillaire.pdf"));
+    } else {
+        const QPixmap image(PLACEHOLDER);
+        const QPixmap montree = panneau.placeholderAjuste ? vignette(image) : image;
+        for (QLabel *l : panneau.images)
+            l->setPixmap(montree);
+    }
+    for (QPushButton *b : panneau.boutons)
+        b->setEnabled(utilisable);
+}
+
+void FicheClient::voirBilan(int source)
+{
+    if (!QFileInfo::exists(cheminPdfSource(source))) {
+        montrerPopUp(this, tr("Le rapport de ce bilan est introuvable."));
+        return;
+    }
+    ouvrirVisualisation(this, source);
+}
+
+void FicheClient::imprimerBilan(int source)
+{
+    imprimerRapport(this, cheminPdfSource(source));
+}
+
+void FicheClient::envoyerBilan(int source)
+{
+    setSourceEmail(source);
+    montrerPopUp(this, tr("L'envoi du rapport par e-mail arrive dans une prochaine version."));
+}
+
+void FicheClient::on_bilan_1_voir_clicked() { voirBilan(1); }
+void FicheClient::on_bilan_2_voir_clicked() { voirBilan(2); }
+void FicheClient::on_bilan_1_print_clicked() { imprimerBilan(1); }
+void FicheClient::on_bilan_2_print_clicked() { imprimerBilan(2); }
+void FicheClient::on_bilan_1_send_clicked() { envoyerBilan(1); }
+void FicheClient::on_bilan_2_send_clicked() { envoyerBilan(2); }
 
 void FicheClient::choisirPhoto(QLabel *image, const QString &fichier, int bilan1, int bilan2,
                                int avantApres)

@@ -4,6 +4,7 @@
 #include "mafenetre.h"
 
 class QLabel;
+class QPushButton;
 class myButton;
 
 namespace Ui {
@@ -47,8 +48,14 @@ public slots:
     void img5_bilan2();
     void img_Avant();
     void img_Apres();
+    void on_bilan_1_send_clicked();
+    void on_bilan_1_print_clicked();
     void onAjouterClicked();
     void debloquerQuestion();
+    void on_bilan_1_voir_clicked();
+    void on_bilan_2_voir_clicked();
+    void on_bilan_2_print_clicked();
+    void on_bilan_2_send_clicked();
 
     // Tick box of the session stored in RecoSoin row ligne (its rowid): marks
     // it done now, or back to not done, then refreshes.
@@ -60,6 +67,23 @@ private:
     void afficherIdentite();
     // Opens a protected action behind the access code.
     void demanderCode(const QString &action);
+    // One bilan panel: its five thumbnails, its three buttons, and whether
+    // its placeholder is scaled like a thumbnail.
+    struct Panneau
+    {
+        QLabel *images[5];
+        QPushButton *boutons[3];
+        bool placeholderAjuste;
+        void (*ecrireChemin)(QString);
+    };
+    // Shows the bilan folder's pictures and enables the buttons, or the
+    // placeholders with the buttons disabled when dossier is empty.
+    void afficherPanneau(const Panneau &panneau, const QString &dossier);
+    void voirBilan(int source);
+    void imprimerBilan(int source);
+    // Until the e-mail screen exists: says so in a pop-up.
+    void envoyerBilan(int source);
+
     // Writes the picture of image to fichier, sets the three photo selectors
     // and opens the photo viewer on it.
     void choisirPhoto(QLabel *image, const QString &fichier, int bilan1, int bilan2, int avantApres);

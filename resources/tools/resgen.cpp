@@ -66,8 +66,7 @@ void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const Q
 bool porteSaLegende(const QString &kind, int w)
 {
     static const QStringList toujours = { "logo", "product", "product (grey)", "placeholder",
-                                          "caption", "section header", "banner", "badge",
-                                          "report artwork", "reference" };
+                                          "caption", "section header", "reference" };
     static const QStringList petitsBoutons = { "button", "icon", "step indicator" };
     return toujours.contains(kind) || (petitsBoutons.contains(kind) && w <= 110);
 }
@@ -86,8 +85,83 @@ void dessinerZones(QPainter &p, const QString &zones)
     }
 }
 
+// The report's sheet, drawn in the report's page units (767 x 1097) so that
+// its boxes and rules fall where the program prints over them.
+QImage dessinerFeuilleRapport(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(w / 767.0, h / 1097.0);
+    const QColor sombre(40, 52, 70), gris(170, 170, 170), bleuGris(150, 170, 195);
+    p.setPen(Qt::NoPen);
+    p.setBrush(sombre);
+    p.drawRect(QRectF(40, 34, 4, 40));                 // bar left of the client name
+    QFont f("Nimbus Sans");
+    f.setPixelSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(31, 100, 177));
+    p.drawText(QRectF(560, 24, 180, 40), Qt::AlignRight | Qt::AlignVCenter, "VELMORA");
+    const auto regle = [&](qreal y, bool triangle) {
+        p.setPen(QPen(gris, 1));
+        p.drawLine(QPointF(60, y), QPointF(707, y));
+        if (triangle) {
+            p.setBrush(Qt::white);
+            p.drawPolygon(QPolygonF({ QPointF(376, y), QPointF(392, y), QPointF(384, y + 8) }));
+        }
+    };
+    regle(162, true);   // under the first title
+    regle(569, false);  // under the second
+    regle(940, true);   // under the third
+    // value boxes: density over cm2, thickness over um
+    f.setPixelSize(9);
+    f.setBold(false);
+    p.setFont(f);
+    for (const auto &boite : { std::make_pair(202, QStringLiteral("cm²")),
+                               std::make_pair(267, QStringLiteral("µm")) }) {
+        const QRectF cadre(484, boite.first, 46, 46);
+        p.setPen(QPen(sombre, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cadre);
+        if (boite.first == 202)
+            p.drawLine(QPointF(496, 229), QPointF(518, 229));
+        p.drawText(QRectF(484, boite.first + 26, 46, 18), Qt::AlignCenter, boite.second);
+    }
+    p.setPen(QPen(bleuGris, 1));
+    for (qreal y : { 258.0, 321.0, 383.0, 446.0 })
+        p.drawLine(QPointF(545, y), QPointF(740, y));
+    return img;
+}
+
+// A badge: a coloured bar across the upper half, its caption under it, on a
+// transparent ground.
+QImage dessinerPastille(const QString &path, int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    QColor barre(81, 132, 196);
+    QString texte = "NORMAL";
+    if (path.contains("rougeur")) {
+        barre = QColor(228, 106, 95);
+        texte = "ROUGEURS";
+    } else if (path.contains("irritation")) {
+        barre = QColor(153, 206, 159);
+        texte = "IRRITATIONS";
+    }
+    p.fillRect(QRect(0, 0, w, h / 2), barre);
+    dessinerTexte(p, QRect(0, h / 2, w, h - h / 2), texte, Qt::black);
+    return img;
+}
+
 QImage dessiner(const QString &path, int w, int h, const QString &kind, const QString &zones)
 {
+    if (kind == "report artwork")
+        return dessinerFeuilleRapport(w, h);
+    if (kind == "badge")
+        return dessinerPastille(path, w, h);
     QImage img(w, h, QImage::Format_ARGB32);
     const QColor fond = couleurDuType(kind, path);
     img.fill(fond);

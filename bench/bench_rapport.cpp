@@ -1,0 +1,189 @@
+// Times the consultation report: writing it, rendering its page for the
+// viewer at screen size, next to poppler's pdftoppm on the same page; and,
+// with --memoire, the peak resident size of one process that saves a
+// consultation, views its report and prints it to a PDF file. Medians in ms.
+
+#include "basededonnees.h"
+#include "creerpdf.h"
+#include "enregistrement.h"
+#include "fichiers.h"
+#include "impression.h"
+#include "pagepdf.h"
+#include "polices.h"
+#include "ressources.h"
+#include "session.h"
+#include "visualisationpdf.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+const QSize TAILLE_VISIONNEUSE(1119, 1582); // the viewer's page label inside its frame
+
+void preparerConsultation()
+{
+    initialiserDossiers();
+    setPrenom("Alice");
+    setNom("Martin");
+    setDateSoin("14/12/2026");
+    setValeurDensite(185);
+    setValeurEpaisseur(63);
+    setLibelleSensibilite("ROUGEURS & IRRITATIONS");
+    setTexteAnalyse1("   Densité capillaire moyenne");
+    setTexteAnalyse2("   Cheveux normaux");
+    setTexteAnalyse3("   Cuir chevelu très sensible");
+    setTexteAnalyse4("   Cuir chevelu gras");
+    setTexteAnalyse5("   Cuir chevelu sain");
+    setAxeSoin("Stimulant");
+    setDureeSoin("Soin long");
+    setForfaitSoin("12");
+    setGammeReco1(1);
+    setGammeReco2(2);
+    for (auto set : { setProduit1Vm0, setProduit1Vm1, setProduit1Vm2, setProduit2Vm0,
+                      setProduit2Vm2, setProduit2Vm3, setProduit2Vm41 })
+        set(true);
+    QImage radar(488, 490, QImage::Format_RGB32);
+    radar.fill(Qt::white);
+    QPainter(&radar).drawEllipse(40, 40, 400, 400);
+    radar.save("./Photo_Analyse/araignee.jpg");
+    QImage jauge(400, 400, QImage::Format_RGB32);
+    jauge.fill(Qt::white);
+    QPainter(&jauge).drawEllipse(20, 20, 360, 360);
+    jauge.save("./Photo_Analyse/bar_sebum.jpg");
+    jauge.save("./Photo_Analyse/bar_pellicule.jpg");
+    for (const char *nom : { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp", "sebum.bmp",
+                             "pellicule.bmp" }) {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor(200, 160, 140));
+        image.save(QStringLiteral("./Photo_Analyse/") + QLatin1String(nom));
+    }
+}
+
+struct Mesure
+{
+    double premiere;
+    double mediane;
+};
+
+Mesure mesurer(int fois, const std::function<void()> &travail)
+{
+    std::vector<double> durees;
+    for (int i = 0; i < fois; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        travail();
+        durees.push_back(chrono.nsecsElapsed() / 1e6);
+    }
+    const double premiere = durees.front();
+    std::sort(durees.begin(), durees.end());
+    return { premiere, durees[durees.size() / 2] };
+}
+
+long pointeMemoireKo()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int memoire()
+{
+    QSqlQuery().exec("INSERT INTO Client (Nom, Prenom) VALUES ('Martin', 'Alice')");
+    setIdClient("1");
+    const long depart = pointeMemoireKo();
+    const ResultatEnregistrement r = enregistrerConsultation(
+        { "Stimulant", "Soin long", "12", "00-00-0000", "--h--" }, QDateTime::currentDateTime());
+    const long apresEnregistrement = pointeMemoireKo();
+    setSourcePdf(3);
+    {
+        QWidget racine;
+        racine.resize(1280, 800);
+        auto *visionneuse = new VisualisationPDF(&racine);
+        QCoreApplication::processEvents();
+        visionneuse->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const long apresVisionneuse = pointeMemoireKo();
+    QPrinter imprimante(QPrinter::ScreenResolution);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setOutputFileName("./imprime.pdf");
+    const bool imprime = imprimerPage(imprimante, CreerPdf::cheminRapport());
+    std::printf("saved %s, report %s, printed %s\n", r.enregistre() ? "yes" : "no",
+                r.rapportEcrit ? "yes" : "no", imprime ? "yes" : "no");
+    std::printf("peak resident size: start %.1f MB, after saving %.1f MB, after viewing %.1f MB, "
+                "after printing %.1f MB (goal under 200 MB)\n",
+                depart / 1024.0, apresEnregistrement / 1024.0, apresVisionneuse / 1024.0,
+                pointeMemoireKo() / 1024.0);
+    return imprime && r.enregistre() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    initialiserRessources();
+    installerPolicesDeSubstitution();
+    QTemporaryDir dossier;
+    // --garder keeps the working folder (the report, the printed copy) to look at
+    if (app.arguments().contains(QStringLiteral("--garder"))) {
+        dossier.setAutoRemove(false);
+        std::printf("working folder: %s\n", qPrintable(dossier.path()));
+    }
+    QDir::setCurrent(dossier.path());
+    preparerConsultation();
+    if (!initDatabase())
+        return 2;
+
+    if (app.arguments().contains(QStringLiteral("--memoire")))
+        return memoire();
+
+    const int fois = 21;
+    const Mesure ecriture = mesurer(fois, [] { CreerPdf::creerDiagnostic(); });
+    const QString rapport = CreerPdf::cheminRapport();
+    const Mesure rendu = mesurer(fois, [&] { rendrePremierePage(rapport, TAILLE_VISIONNEUSE); });
+    setSourcePdf(3);
+    QWidget racine;
+    const Mesure visionneuse = mesurer(fois, [&] {
+        auto *v = new VisualisationPDF(&racine);
+        v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    // pdftoppm at the resolution that gives the viewer's width
+    const Mesure pdftoppm = mesurer(7, [&] {
+        QProcess::execute("pdftoppm", { "-r", "136", "-f", "1", "-l", "1", "-png", rapport, "page" });
+    });
+    const Mesure pdftoppmSeul = mesurer(7, [&] {
+        QProcess::execute("pdftoppm", { "-r", "1", "-f", "1", "-l", "1", "-png", rapport, "petit" });
+    });
+
+    std::printf("| step | first | median |\n|---|---|---|\n");
+    std::printf("| report written (goal under 150 ms) | %.1f ms | %.1f ms |\n", ecriture.premiere,
+                ecriture.mediane);
+    std::printf("| page rendered at the viewer's size (goal under 100 ms) | %.1f ms | %.1f ms |\n",
+                rendu.premiere, rendu.mediane);
+    std::printf("| viewer built, page loaded and rendered | %.1f ms | %.1f ms |\n",
+                visionneuse.premiere, visionneuse.mediane);
+    std::printf("| `pdftoppm -r 136 -png`, same page | %.1f ms | %.1f ms |\n", pdftoppm.premiere,
+                pdftoppm.mediane);
+    std::printf("| `pdftoppm -r 1` (process start and load) | %.1f ms | %.1f ms |\n",
+                pdftoppmSeul.premiere, pdftoppmSeul.mediane);
+    return 0;
+}

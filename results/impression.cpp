@@ -1,0 +1,67 @@
+#include "impression.h"
+
+#include "messagesclient.h"
+#include "pagepdf.h"
+#include "progresswidget.h"
+#include "transition.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// Enough pixels for a sharp print whatever the device's logical units.
+const int DPI_IMPRESSION = 300;
+
+} // namespace
+
+bool imprimerPage(QPrinter &imprimante, const QString &chemin)
+{
+    const QRect zone(0, 0, imprimante.width(), imprimante.height());
+    const QSizeF pouces = imprimante.pageLayout().paintRect(QPageLayout::Inch).size();
+    QSize taille = zone.size();
+    if (!pouces.isEmpty())
+        taille = taille.expandedTo(QSize(qRound(pouces.width() * DPI_IMPRESSION),
+                                         qRound(pouces.height() * DPI_IMPRESSION)));
+    const QImage page = rendrePremierePage(chemin, taille);
+    if (page.isNull())
+        return false;
+    QPainter peintre;
+    if (!peintre.begin(&imprimante)) {
+        qWarning() << "printer not ready for" << chemin;
+        return false;
+    }
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    peintre.drawImage(zone, page);
+    return peintre.end();
+}
+
+ResultatImpression imprimerRapport(QWidget *ecran, const QString &chemin)
+{
+    const char *contexte = ecran->metaObject()->className();
+    ProgressWidget *attente = afficherAttente(
+        ecran, QCoreApplication::translate(contexte, "Veuillez patienter, chargement..."));
+    const bool lisible = pdfLisible(chemin);
+    delete attente;
+    QCoreApplication::processEvents();
+    if (!lisible) {
+        montrerPopUp(ecran, QCoreApplication::translate(
+                                contexte, "Le rapport est introuvable ou ne peut pas être lu."));
+        return ResultatImpression::Illisible;
+    }
+
+    QPrinter imprimante(QPrinter::ScreenResolution);
+    imprimante.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialogue(&imprimante, ecran);
+    if (dialogue.exec() != QDialog::Accepted)
+        return ResultatImpression::Annule;
+    if (!imprimerPage(imprimante, chemin)) {
+        montrerPopUp(ecran, QCoreApplication::translate(contexte,
+                                                        "Le rapport n'a pas pu être imprimé."));
+        return ResultatImpression::EchecImpression;
+    }
+    return ResultatImpression::Imprime;
+}

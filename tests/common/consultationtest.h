@@ -1,0 +1,25 @@
+#ifndef CONSULTATIONTEST_H
+#define CONSULTATIONTEST_H
+
+// A finished consultation as the measurement, result and analysis screens
+// leave it: session values and the images of the analysis folder.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+// The five result images, in thumbnail order.
+const QStringList &imagesResultat();
+
+// Colour of the result image of position 0..4 written by ecrireImagesConsultation.
+QColor couleurResultat(int position);
+
+// Session values of a finished consultation (client Alice Martin), the
+// recommended lines MIRELLE and SOLVANE with every step chosen.
+void remplirConsultation();
+
+// Writes the five result images (plain colours), the radar and the two
+// gauges into "./Photo_Analyse/".
+void ecrireImagesConsultation();
+
+#endif // CONSULTATIONTEST_H
