@@ -1,5 +1,6 @@
 #include "email.h"
 
+#include "creerpdf.h"
 #include "reglages.h"
 #include "session.h"
 
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace {
-
-const QString RAPPORT_CONSULTATION = QStringLiteral("./Photo_Analyse/Diagnostic_capillaire.pdf");
 
 QString texteReglage(const QSettings &reglages, const char *cle)
 {
@@ -129,7 +128,7 @@ QString Email::cheminPieceJointe(int source)
     case 2:
         return getCheminPdfBilan2();
     case 3:
-        return RAPPORT_CONSULTATION;
+        return CreerPdf::cheminRapport();
     default:
         return QString();
     }

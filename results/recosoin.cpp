@@ -2,6 +2,7 @@
 #include "ui_recosoin.h"
 
 #include "avis.h"
+#include "ecranemail.h"
 #include "menuderoulant.h"
 #include "mybutton.h"
 #include "plansoin.h"
@@ -200,7 +201,8 @@ void RecoSoin::on_imprimer_clicked()
 
 void RecoSoin::on_email_clicked()
 {
-    annoncerFonctionAVenir(this);
+    setSourceEmail(3);
+    ouvrirOverlay<EcranEmail>(this);
 }
 
 void RecoSoin::on_btn_produit_clicked()

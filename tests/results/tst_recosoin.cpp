@@ -225,7 +225,6 @@ void TestRecoSoin::fonctionsAVenir_data()
     QTest::newRow("ENREG.") << "";
     QTest::newRow("VOIR") << "voir";
     QTest::newRow("IMPRIMER") << "imprimer";
-    QTest::newRow("E-MAIL") << "email";
 }
 
 void TestRecoSoin::fonctionsAVenir()
