@@ -2,13 +2,21 @@
 #include "ui_recosoin.h"
 
 #include "avis.h"
+#include "creerpdf.h"
 #include "ecranemail.h"
+#include "enregistrement.h"
+#include "impression.h"
 #include "menuderoulant.h"
 #include "mybutton.h"
 #include "plansoin.h"
 #include "recoproduit.h"
 #include "session.h"
+#include "progresswidget.h"
 #include "transition.h"
+#include "visualisationpdf.h"
+
+#include <QDateTime>
+#include <QMessageBox>
 
 namespace {
 
@@ -16,12 +24,6 @@ const QString STYLE_RADIO = QStringLiteral(
     "QRadioButton { color : #ffffff; font: 18pt Helvetica Neue;}"
     "QRadioButton::indicator::unchecked{ image: url(:/images/btn_radiobutton_uncheck.png);}"
     "QRadioButton::indicator::checked{ image: url(:/images/btn_radiobutton_check.png);}");
-
-// The report's buttons until saving, viewing, printing and e-mail are built.
-void annoncerFonctionAVenir(QWidget *ecran)
-{
-    afficherAvis(ecran, RecoSoin::tr("Cette fonction sera disponible dans une prochaine version."));
-}
 
 } // namespace
 
@@ -186,17 +188,37 @@ void RecoSoin::on_enregistrer_clicked()
 
 void RecoSoin::Enregistrer()
 {
-    annoncerFonctionAVenir(this);
+    ProgressWidget *attente = afficherAttente(this, tr("Veuillez patienter, enregistrement des données..."));
+    const ResultatEnregistrement resultat = enregistrerConsultation(
+        { axeChoisi, dureeChoisie, forfaitChoisi, dateVide, heureVide }, QDateTime::currentDateTime());
+    if (!resultat.enregistre()) {
+        QMessageBox::critical(this, titreErreurEnregistrement(resultat),
+                              texteErreurEnregistrement(resultat));
+        delete attente;
+        return;
+    }
+
+    m_enregistrer->setEnabled(false);
+    m_enregistrer->setInactif();
+    activerActionsRapport(true);
+
+    auto *suivant = new RecoSoin(parentWidget());
+    finirAttente(suivant, attente, nullptr, Qt::AutoConnection);
+    passerLaMain(this, suivant);
+    // the rows are saved; what is missing of the bilan is told on the new screen
+    const QString probleme = messageProblemesBilan(resultat);
+    if (!probleme.isEmpty())
+        afficherAvis(suivant, probleme);
 }
 
 void RecoSoin::on_voir_clicked()
 {
-    annoncerFonctionAVenir(this);
+    ouvrirVisualisation(this, 3);
 }
 
 void RecoSoin::on_imprimer_clicked()
 {
-    annoncerFonctionAVenir(this);
+    imprimerRapport(this, CreerPdf::cheminRapport());
 }
 
 void RecoSoin::on_email_clicked()

@@ -146,6 +146,22 @@ we recommend a package of </translation>
 <context>
     <name>RecoSoin</name>
     <message>
+        <source>Veuillez patienter, enregistrement des données...</source>
+        <translation>Please wait, data logging ...</translation>
+    </message>
+    <message>
+        <source>Veuillez patienter, chargement...</source>
+        <translation>Please wait, loading...</translation>
+    </message>
+    <message>
+        <source>erreur</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>Error 1::</source>
+        <translation>Error 1::</translation>
+    </message>
+    <message>
         <source>Le rapport est introuvable ou ne peut pas être lu.</source>
         <translation>The report cannot be found or read.</translation>
     </message>

@@ -1,5 +1,5 @@
 // The report e-mailed to the client as the advisor does it: from the care
-// plan screen once the plan is saved, and from bilan 1 of the client file,
+// plan screen once the plan is chosen and saved, and from bilan 1 of the client file,
 // to a real SMTP server on 127.0.0.1 (STARTTLS and a login), checking the
 // message that arrived. Touches go through the window system, so a covered or
 // blocked widget does not receive them.
@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -119,7 +120,10 @@ bool TestParcoursEmail::toucher(QWidget *w)
         m_echec = w->objectName() + QStringLiteral(" is behind ") + modal->metaObject()->className();
         return false;
     }
-    const QPoint point = w->mapTo(fenetre, w->rect().center());
+    // a radio button is touched on its indicator
+    const QPoint local = qobject_cast<QRadioButton *>(w) ? QPoint(qMin(20, w->width() / 2), w->height() / 2)
+                                                         : w->rect().center();
+    const QPoint point = w->mapTo(fenetre, local);
     QWidget *dessous = fenetre->childAt(point);
     if (dessous != w && !w->isAncestorOf(dessous)) {
         m_echec = w->objectName() + QStringLiteral(" is covered by ")
@@ -195,17 +199,25 @@ MessageRecu TestParcoursEmail::envoyer(QWidget *ecran, QWidget *boutonEmail, con
 
 void TestParcoursEmail::depuisLePlanDeSoin()
 {
-    // the plan saved as ENREG. saves it: rows, report and bilan folder
-    const ResultatEnregistrement r = enregistrerConsultation(
-        { "Stimulant", "Soin long", "12", "00-00-0000", "--h--" }, QDateTime::currentDateTime());
-    QVERIFY(r.enregistre() && r.rapportEcrit);
-    const QByteArray rapport = lireFichier(CreerPdf::cheminRapport());
-    QVERIFY(rapport.startsWith("%PDF"));
-
+    for (auto vider : { setAxeSoin, setDureeSoin, setForfaitSoin })
+        vider(QString());
     auto *soin = new RecoSoin(m_racine.get());
     soin->setModal(true);
     soin->show();
     QVERIFY(QTest::qWaitForWindowExposed(soin));
+    QVERIFY(!soin->findChild<QPushButton *>("email")->isEnabled());
+
+    // the advisor chooses the plan and saves it: the screen comes back saved
+    for (const char *choix : { "stimulant", "long_2", "forfait_1" })
+        EXIGER(toucher(soin->findChild<QRadioButton *>(choix)));
+    EXIGER(toucher(boutonTactile(soin, QStringLiteral("ENREG."))));
+    QPointer<RecoSoin> ancien(soin);
+    QVERIFY(QTest::qWaitFor([&] { return ancien.isNull(); }, 10000));
+    soin = m_racine->findChild<RecoSoin *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(soin && QTest::qWaitForWindowExposed(soin));
+    QCOMPARE(getForfaitSoin(), QStringLiteral("12"));
+    const QByteArray rapport = lireFichier(CreerPdf::cheminRapport());
+    QVERIFY(rapport.startsWith("%PDF"));
     capturer("soin-enregistre");
 
     const MessageRecu m = envoyer(soin, soin->findChild<QPushButton *>("email"), "soin");

@@ -48,7 +48,7 @@ struct Attendu
     QString enreg;
     QString stimulant;
     QString soinLong;
-    QString aVenir;
+    QString erreur;         // title of the box of a saving that stored nothing
 };
 
 const Attendu FRANCAIS {
@@ -60,7 +60,7 @@ const Attendu FRANCAIS {
     { "   Densité capillaire moyenne", "   Cheveux normaux", "   Cuir chevelu sensible",
       "   Cuir chevelu à tendance grasse", "   Cuir chevelu pelliculeux" },
     "PRODUITS", "SOINS", "CLIQUEZ POUR DÉSÉLECTIONNER UN PRODUIT", "ENREG.", "Stimulant", "Soin long",
-    "Cette fonction sera disponible dans une prochaine version.",
+    "erreur",
 };
 
 const Attendu ANGLAIS {
@@ -71,7 +71,7 @@ const Attendu ANGLAIS {
     { "   Medium capilary density", "   Normal hair", "   Sensitive scalp", "   Scalp with oily tendency",
       "   Flakey scalp" },
     "PRODUCTS", "CARE", "CLICK TO DESELECT PRODUCT", "CHECK-IN", "Stimulating", "Long care",
-    "This feature will be available in a later version.",
+    "error",
 };
 
 const char *const VERDICTS[] = { "libelle_densite", "libelle_epaisseur", "libelle_sensibilite", "libelle_sebum",
@@ -326,11 +326,16 @@ void TestParcoursResultats::parcours()
     QVERIFY(enreg->isEnabled());
     QCOMPARE(aspect(enreg), QStringLiteral("vert"));
     capturer(QStringLiteral("soin-choisi"));
-    // saving comes later: the button says so
-    EXIGER(toucher(enreg));
-    QTRY_COMPARE(messagePopUp(soin), a.aVenir);
-    capturer(QStringLiteral("soin-a-venir"));
-    QVERIFY(fermerPopUp(soin));
+    // this journey has no client row behind the session: saving stores
+    // nothing and says so (the saving itself: tst_parcours_bilan)
+    {
+        BoitesMessages boites;
+        EXIGER(toucher(enreg));
+        QCOMPARE(boites.vues.size(), 1);
+        QCOMPARE(boites.vues.first().titre, a.erreur);
+    }
+    QVERIFY(enreg->isEnabled());
+    QVERIFY(!enfant<QPushButton>(soin, "voir")->isEnabled());
 
     // back to the products: the validated choice comes back
     EXIGER(toucherNomme(soin, "btn_produit"));
