@@ -198,8 +198,8 @@ bool ExpediteurSmtp::sendMail(const MessageMail &message)
     }
     const bool tlsDirect = m_connectionType == SslConnection;
     curl_url_set(url.get(), CURLUPART_SCHEME, tlsDirect ? "smtps" : "smtp", 0);
-    if (curl_url_set(url.get(), CURLUPART_HOST, m_host.toUtf8().constData(), 0) != CURLUE_OK
-        || m_host.isEmpty()) {
+    if (m_host.isEmpty()
+        || curl_url_set(url.get(), CURLUPART_HOST, m_host.toUtf8().constData(), 0) != CURLUE_OK) {
         m_lastError = QStringLiteral("invalid mail server name");
         return false;
     }

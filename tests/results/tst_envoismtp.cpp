@@ -49,6 +49,8 @@ private slots:
     void echec();
     void refusAvantConnexion_data();
     void refusAvantConnexion();
+    void hoteRefuse_data();
+    void hoteRefuse();
     void encoderEnTete_data();
     void encoderEnTete();
 
@@ -277,6 +279,27 @@ void TestEnvoiSmtp::refusAvantConnexion()
     QVERIFY2(temoin.sendMail(messageType(m_joint)), qPrintable(temoin.lastError()));
     QCOMPARE(m_serveur->messages().size(), 1);
     QCOMPARE(m_serveur->messages().first().rcptTos, QStringList { A });
+}
+
+void TestEnvoiSmtp::hoteRefuse_data()
+{
+    QTest::addColumn<QString>("hote");
+    QTest::newRow("empty") << "";
+    QTest::newRow("with a path") << "127.0.0.1/autre";
+    QTest::newRow("with a user") << "moi@127.0.0.1";
+    QTest::newRow("with a blank") << "127.0.0.1 x";
+    QTest::newRow("with a line break") << "127.0.0.1\r\nx";
+}
+
+// A server name that is not one never turns into another address.
+void TestEnvoiSmtp::hoteRefuse()
+{
+    QFETCH(QString, hote);
+    ExpediteurSmtp e(hote, portLibre(), 0);
+    QSignalSpy erreurs(&e, &ExpediteurSmtp::smtpError);
+    QVERIFY(!e.sendMail(messageType(m_joint)));
+    QCOMPARE(e.lastError(), QStringLiteral("invalid mail server name"));
+    QCOMPARE(erreurs.count(), 0);
 }
 
 void TestEnvoiSmtp::encoderEnTete_data()
