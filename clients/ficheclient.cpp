@@ -5,6 +5,7 @@
 #include "bilansclient.h"
 #include "codemanager.h"
 #include "dossierclient.h"
+#include "ecranemail.h"
 #include "editclient.h"
 #include "fichiers.h"
 #include "homepage.h"
@@ -359,7 +360,7 @@ void FicheClient::imprimerBilan(int source)
 void FicheClient::envoyerBilan(int source)
 {
     setSourceEmail(source);
-    montrerPopUp(this, tr("L'envoi du rapport par e-mail arrive dans une prochaine version."));
+    ouvrirOverlay<EcranEmail>(this);
 }
 
 void FicheClient::on_bilan_1_voir_clicked() { voirBilan(1); }

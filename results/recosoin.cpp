@@ -3,6 +3,7 @@
 
 #include "avis.h"
 #include "creerpdf.h"
+#include "ecranemail.h"
 #include "enregistrement.h"
 #include "impression.h"
 #include "menuderoulant.h"
@@ -23,12 +24,6 @@ const QString STYLE_RADIO = QStringLiteral(
     "QRadioButton { color : #ffffff; font: 18pt Helvetica Neue;}"
     "QRadioButton::indicator::unchecked{ image: url(:/images/btn_radiobutton_uncheck.png);}"
     "QRadioButton::indicator::checked{ image: url(:/images/btn_radiobutton_check.png);}");
-
-// The e-mail button until the e-mail screen is built.
-void annoncerFonctionAVenir(QWidget *ecran)
-{
-    afficherAvis(ecran, RecoSoin::tr("Cette fonction sera disponible dans une prochaine version."));
-}
 
 } // namespace
 
@@ -229,7 +224,7 @@ void RecoSoin::on_imprimer_clicked()
 void RecoSoin::on_email_clicked()
 {
     setSourceEmail(3);
-    annoncerFonctionAVenir(this);
+    ouvrirOverlay<EcranEmail>(this);
 }
 
 void RecoSoin::on_btn_produit_clicked()

@@ -135,10 +135,6 @@ we recommend a package of </translation>
         <source>Le rapport de ce bilan est introuvable.</source>
         <translation>The report of this assessment cannot be found.</translation>
     </message>
-    <message>
-        <source>L'envoi du rapport par e-mail arrive dans une prochaine version.</source>
-        <translation>Sending the report by e-mail comes in a later version.</translation>
-    </message>
 </context>
 <context>
     <name>AjouterSoin</name>

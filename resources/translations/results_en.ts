@@ -364,9 +364,5 @@
         <source>--h--</source>
         <translation>--h--</translation>
     </message>
-    <message>
-        <source>Cette fonction sera disponible dans une prochaine version.</source>
-        <translation>This feature will be available in a later version.</translation>
-    </message>
 </context>
 </TS>

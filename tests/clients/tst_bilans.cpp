@@ -12,6 +12,7 @@
 
 #include "creerpdf.h"
 #include "dossierclient.h"
+#include "ecranemail.h"
 #include "enregistrement.h"
 #include "ficheclient.h"
 #include "fichiers.h"
@@ -349,8 +350,12 @@ void TestBilans::envoyer()
     setSourceEmail(0);
     QTest::mouseClick(boutons(bilan)[2], Qt::LeftButton);
     QCOMPARE(getSourceEmail(), bilan);
-    QCOMPARE(messagePopUp(m_fiche), QString("L'envoi du rapport par e-mail arrive dans une prochaine version."));
-    QVERIFY(fermerPopUp(m_fiche));
+    // the e-mail screen opens over the client file, which stays open
+    QPointer<EcranEmail> email = m_fiche->findChild<EcranEmail *>();
+    QVERIFY(email);
+    QVERIFY(email->isVisible());
+    QVERIFY(m_fiche->isVisible());
+    email->close();
 }
 
 QTEST_MAIN(TestBilans)

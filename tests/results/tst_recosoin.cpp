@@ -4,6 +4,7 @@
 
 #include "aideresultats.h"
 
+#include "ecranemail.h"
 #include "fichiers.h"
 #include "homepage.h"
 #include "menuderoulant.h"
@@ -42,8 +43,7 @@ private slots:
     void etatEnregistre_data();
     void etatEnregistre();
     void choixApresEnregistrement();
-    void fonctionsAVenir_data();
-    void fonctionsAVenir();
+    void email();
     void retour_data();
     void retour();
     void pageClientVideLePlan();
@@ -200,31 +200,20 @@ void TestRecoSoin::choixApresEnregistrement()
     QCOMPARE(coches(), QStringLiteral("x--x--x"));
 }
 
-void TestRecoSoin::fonctionsAVenir_data()
+void TestRecoSoin::email()
 {
-    // ENREG., VOIR and IMPRIMER save, view and print: tst_parcours_bilan,
-    // tst_enregistrement, tst_visualisationpdf
-    QTest::addColumn<QString>("bouton"); // "" for ENREG.
-    QTest::newRow("E-MAIL") << "email";
-}
-
-void TestRecoSoin::fonctionsAVenir()
-{
-    QFETCH(QString, bouton);
     setAxeSoin(QStringLiteral("Apaisant"));
     setDureeSoin(QStringLiteral("Soin court"));
     setForfaitSoin(QStringLiteral("8"));
+    setSourceEmail(1);
     ouvrir();
-    QWidget *cible = trouver<QPushButton>(qPrintable(bouton));
-    if (bouton.isEmpty()) {
-        QTest::mouseClick(trouver<QRadioButton>("forfait_1"), Qt::LeftButton, {}, QPoint(12, 25));
-        cible = enreg();
-    }
-    QVERIFY(cible->isEnabled());
-    QTest::mouseClick(cible, Qt::LeftButton);
-    QCOMPARE(messagePopUp(m_ecran), QStringLiteral("Cette fonction sera disponible dans une prochaine version."));
-    QVERIFY(fermerPopUp(m_ecran));
-    // the screen stays, and nothing of the plan is stored
+    QPushButton *email = trouver<QPushButton>("email");
+    QVERIFY(email->isEnabled());
+    QTest::mouseClick(email, Qt::LeftButton);
+    // the e-mail screen opens over the care plan, for the report just saved
+    auto *ecranEmail = m_ecran->findChild<EcranEmail *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(ecranEmail && ecranEmail->isVisible() && ecranEmail->isModal());
+    QCOMPARE(getSourceEmail(), 3);
     QVERIFY(m_ecran->isVisible());
     QCOMPARE(getForfaitSoin(), QStringLiteral("8"));
 }

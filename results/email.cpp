@@ -1,0 +1,160 @@
+#include "email.h"
+
+#include "creerpdf.h"
+#include "reglages.h"
+#include "session.h"
+
+#include <QMetaEnum>
+#include <QNetworkInterface>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <memory>
+
+namespace {
+
+QString texteReglage(const QSettings &reglages, const char *cle)
+{
+    return reglages.value(QLatin1String("CodeManager/") + QLatin1String(cle)).toString();
+}
+
+int entierReglage(const QSettings &reglages, const char *cle)
+{
+    return reglages.value(QLatin1String("CodeManager/") + QLatin1String(cle)).toInt();
+}
+
+} // namespace
+
+const QString Email::NOM_PIECE_JOINTE = QStringLiteral("Dermalys.pdf");
+const QString Email::TYPE_PIECE_JOINTE = QStringLiteral("file/pdf");
+
+Email::Email(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Email::~Email() = default;
+
+void Email::sendEmail()
+{
+    auto *p = new EmailParams;
+    {
+        const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+        p->user = texteReglage(reglages, "smtpUserName");
+        p->password = texteReglage(reglages, "smtpPassword");
+        p->host = texteReglage(reglages, "smtpHost");
+        p->port = entierReglage(reglages, "smtpPort");
+        p->connectionType = entierReglage(reglages, "smtpConnection");
+        p->sender = texteReglage(reglages, "emailNoReply");
+        p->recipient = getEmail();
+        p->bcc = texteReglage(reglages, "emailCCi");
+    }
+    p->subject = getSujetMail();
+    p->body = composerCorps(getCorpsMail());
+    p->attachment = cheminPieceJointe(getSourceEmail());
+    p->autorites = valeurDeploiement(QStringLiteral("smtpAutorites"));
+    QtConcurrent::run(QThreadPool::globalInstance(), this, &Email::envoyer,
+                      static_cast<const EmailParams *>(p));
+}
+
+void Email::envoyer(const EmailParams *params)
+{
+    std::unique_ptr<const EmailParams> p(params);
+    lastError.clear();
+
+    ExpediteurSmtp sender(p->host, p->port, p->connectionType);
+    connect(&sender, &ExpediteurSmtp::smtpError, this, &Email::onSmtpError, Qt::DirectConnection);
+    sender.setUser(p->user);
+    sender.setPassword(p->password);
+    sender.setAutorites(p->autorites);
+
+    MessageMail message;
+    message.expediteur = p->sender;
+    message.destinataires << p->recipient;
+    if (p->bcc.length() > 0)
+        message.copiesCachees << p->bcc;
+    message.sujet = p->subject;
+    message.texte = p->body;
+    message.fichierJoint = p->attachment;
+    message.nomJoint = NOM_PIECE_JOINTE;
+    message.typeJoint = TYPE_PIECE_JOINTE;
+
+    const bool ok = sender.sendMail(message);
+    const QString erreur = lastError.isEmpty() ? sender.lastError() : lastError;
+    p.reset();
+    emit mailSent(ok, erreur);
+}
+
+void Email::onSmtpError(ExpediteurSmtp::SmtpError e)
+{
+    const char *nom = QMetaEnum::fromType<ExpediteurSmtp::SmtpError>().valueToKey(e);
+    lastError = QStringLiteral("SmtpError = %1").arg(QLatin1String(nom ? nom : ""));
+}
+
+bool Email::reseauDisponible()
+{
+    bool disponible = false;
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        const auto drapeaux = i.flags();
+        if (drapeaux.testFlag(QNetworkInterface::IsUp)
+            && !drapeaux.testFlag(QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty())
+            disponible = true;
+    }
+    return disponible;
+}
+
+QString Email::composerCorps(const QString &corpsMail)
+{
+    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    const QString tel = texteReglage(reglages, "telCentre");
+    if (tel == QString())
+        return corpsMail
+            + tr("\n\nCeci est un message automatique. Vous ne pouvez pas répondre à cet expéditeur.");
+    // the notice after the signature block stays French in both languages
+    return corpsMail + QLatin1String("\n\n") + texteReglage(reglages, "nomCentre")
+        + QLatin1Char('\n') + texteReglage(reglages, "adresseCentre") + QLatin1Char('\n')
+        + tr("Téléphone :") + tel + QLatin1Char('\n') + texteReglage(reglages, "horaireCentre")
+        + QLatin1Char('\n') + texteReglage(reglages, "emailCentre") + QLatin1String("\n\n")
+        + tr("Ceci est un message automatique. Vous ne pouvez pas répondre à cet expéditeur.");
+}
+
+QString Email::cheminPieceJointe(int source)
+{
+    switch (source) {
+    case 1:
+        return getCheminPdfBilan1();
+    case 2:
+        return getCheminPdfBilan2();
+    case 3:
+        return CreerPdf::cheminRapport();
+    default:
+        return QString();
+    }
+}
+
+void testConnexionSmtp(QObject *contexte, const std::function<void(bool)> &suite, int delaiMs)
+{
+    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    const QString hote = texteReglage(reglages, "smtpHost");
+    const int port = entierReglage(reglages, "smtpPort");
+    if (hote.isEmpty() || port < 1 || port > 65535) {
+        QTimer::singleShot(0, contexte, [suite] { suite(false); });
+        return;
+    }
+    auto *sonde = new QTcpSocket(contexte);
+    auto fini = std::make_shared<bool>(false);
+    const auto conclure = [sonde, suite, fini](bool joignable) {
+        if (*fini)
+            return;
+        *fini = true;
+        sonde->abort();
+        sonde->deleteLater();
+        suite(joignable);
+    };
+    QObject::connect(sonde, &QTcpSocket::connected, sonde, [conclure] { conclure(true); });
+    QObject::connect(sonde, &QTcpSocket::errorOccurred, sonde, [conclure] { conclure(false); });
+    QTimer::singleShot(delaiMs, sonde, [conclure] { conclure(false); });
+    sonde->connectToHost(hote, quint16(port));
+}
