@@ -1,0 +1,170 @@
+#include "cibles.h"
+
+#include "analyse.h"
+#include "basededonnees.h"
+#include "question.h"
+#include "reglages.h"
+#include "requetesclient.h"
+#include "ressources.h"
+#include "seuils.h"
+#include "session.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace {
+
+QByteArray octets(const uint8_t *donnees, size_t taille)
+{
+    return QByteArray(reinterpret_cast<const char *>(donnees), int(taille));
+}
+
+QTemporaryDir &dossierTravail()
+{
+    static QTemporaryDir dossier;
+    return dossier;
+}
+
+QString cheminTravail(const QString &nom)
+{
+    return dossierTravail().filePath(nom);
+}
+
+void ecrire(const QString &chemin, const QByteArray &contenu)
+{
+    QFile fichier(chemin);
+    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fichier.write(contenu);
+}
+
+// The threshold file, as the hub reads it.
+void seuils(const uint8_t *donnees, size_t taille)
+{
+    QByteArray contenu = octets(donnees, taille);
+    QBuffer tampon(&contenu);
+    tampon.open(QIODevice::ReadOnly | QIODevice::Text);
+    lireSeuil(tampon);
+}
+
+// The deployment file, every key the program asks for.
+void deploiement(const uint8_t *donnees, size_t taille)
+{
+    const QString chemin = cheminTravail(QStringLiteral("deploiement.ini"));
+    ecrire(chemin, octets(donnees, taille));
+    qputenv("VELMORA_DEPLOIEMENT", QFile::encodeName(chemin));
+    static const char *const cles[] = { "codeDefaut", "emailNoReply", "smtpUserName",
+                                        "smtpPassword", "smtpHost", "programmeClavier",
+                                        "codeSecours", "camera", "cameraImage" };
+    for (const char *cle : cles)
+        valeurDeploiement(QLatin1String(cle));
+}
+
+// A field of the stored answers: "NULL" is SQL NULL, "i:" an integer, "r:" a
+// real, "b:" a blob, anything else text.
+QVariant valeurStockee(const QByteArray &champ)
+{
+    if (champ == "NULL")
+        return QVariant(QVariant::String);
+    const QByteArray reste = champ.mid(2);
+    if (champ.startsWith("i:"))
+        return reste.toLongLong();
+    if (champ.startsWith("r:"))
+        return reste.toDouble();
+    if (champ.startsWith("b:"))
+        return reste;
+    return QString::fromUtf8(champ);
+}
+
+bool ouvrirBaseQuestionnaire()
+{
+    if (!QSqlDatabase::database().isOpen()) {
+        QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+        base.setDatabaseName(QStringLiteral(":memory:"));
+        if (!base.open())
+            return false;
+    }
+    return createQuestionTable();
+}
+
+// The answer codes of one stored row (one field a line, in column order)
+// read back into the session, then shown by the questionnaire in its edit
+// and its view mode.
+void questionnaire(const uint8_t *donnees, size_t taille)
+{
+    static const bool base = ouvrirBaseQuestionnaire();
+    if (!base)
+        return;
+    QSqlQuery q;
+    q.exec(QStringLiteral("DELETE FROM Question"));
+    const QList<QByteArray> champs = octets(donnees, taille).split('\n');
+    QStringList colonnes { QStringLiteral("idClient") };
+    QStringList marques { QStringLiteral("?") };
+    const int nombre = qMin(champs.size(), 33);
+    for (int i = 0; i < nombre; ++i) {
+        colonnes << QString();
+        marques << QStringLiteral("?");
+    }
+    // the column names of the table, in order
+    QSqlQuery noms(QStringLiteral("SELECT name FROM pragma_table_info('Question')"));
+    for (int i = 0; i < colonnes.size() && noms.next(); ++i)
+        colonnes[i] = noms.value(0).toString();
+    q.prepare(QStringLiteral("INSERT INTO Question (%1) VALUES (%2)")
+                  .arg(colonnes.join(QStringLiteral(", ")), marques.join(QStringLiteral(", "))));
+    q.addBindValue(1);
+    for (int i = 0; i < nombre; ++i)
+        q.addBindValue(valeurStockee(champs.at(i)));
+    q.exec();
+
+    chargerQuestionnaire(QStringLiteral("1"));
+    for (const char *parcours : { "consultation", "question" }) {
+        setParcours(QLatin1String(parcours));
+        delete new Question;
+    }
+}
+
+// The analysis on any bytes given as the photo.
+void analyse(const uint8_t *donnees, size_t taille)
+{
+    const QByteArray photo = QFile::encodeName(cheminTravail(QStringLiteral("photo.bmp")));
+    const QByteArray sortie = QFile::encodeName(cheminTravail(QStringLiteral("sortie.bmp")));
+    ecrire(QString::fromLocal8Bit(photo), octets(donnees, taille));
+    Sebum(photo.constData(), 90, sortie.constData());
+    Squame(photo.constData(), 128, sortie.constData());
+}
+
+const QHash<QString, CibleFuzz> &cibles()
+{
+    static const QHash<QString, CibleFuzz> toutes {
+        { QStringLiteral("seuils"), seuils },
+        { QStringLiteral("deploiement"), deploiement },
+        { QStringLiteral("questionnaire"), questionnaire },
+        { QStringLiteral("analyse"), analyse },
+    };
+    return toutes;
+}
+
+} // namespace
+
+CibleFuzz cibleFuzz(const QString &nom)
+{
+    return cibles().value(nom, nullptr);
+}
+
+QStringList nomsCiblesFuzz()
+{
+    QStringList noms = cibles().keys();
+    noms.sort();
+    return noms;
+}
+
+void preparerCiblesFuzz()
+{
+    initialiserRessources();
+    dossierTravail();
+}
