@@ -2,12 +2,11 @@
 
 #include "analyse.h"
 #include "basededonnees.h"
-#include "question.h"
 #include "reglages.h"
+#include "reponsesquestion.h"
 #include "requetesclient.h"
 #include "ressources.h"
 #include "seuils.h"
-#include "session.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,6 +16,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
+
+#include <cstdlib>
 
 namespace {
 
@@ -93,8 +94,7 @@ bool ouvrirBaseQuestionnaire()
 }
 
 // The answer codes of one stored row (one field a line, in column order)
-// read back into the session, then shown by the questionnaire in its edit
-// and its view mode.
+// read back into the session, and the answer widget each code checks.
 void questionnaire(const uint8_t *donnees, size_t taille)
 {
     static const bool base = ouvrirBaseQuestionnaire();
@@ -122,9 +122,10 @@ void questionnaire(const uint8_t *donnees, size_t taille)
     q.exec();
 
     chargerQuestionnaire(QStringLiteral("1"));
-    for (const char *parcours : { "consultation", "question" }) {
-        setParcours(QLatin1String(parcours));
-        delete new Question;
+    for (const ReponseQuestion &r : reponsesQuestionnaire()) {
+        const int choisi = positionCode(r, r.lire());
+        if (choisi < -1 || choisi >= r.boutons.size())
+            abort();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 namespace {
@@ -52,6 +53,21 @@ struct Pellicule
     }
 };
 
+// Far above any still (the camera gives at most 1280 x 1024): a few bytes of
+// header may claim a picture of gigabytes, refused before it is allocated.
+constexpr qint64 PixelsMax = 40 * 1000 * 1000;
+
+bool lirePhoto(const char *photo, QImage *image)
+{
+    if (!photo)
+        return false;
+    QImageReader lecteur(QString::fromLocal8Bit(photo));
+    const QSize taille = lecteur.size();
+    if (taille.isValid() && qint64(taille.width()) * taille.height() > PixelsMax)
+        return false;
+    return lecteur.read(image) && qint64(image->width()) * image->height() <= PixelsMax;
+}
+
 template<typename Regle>
 int analyser(const char *photo, const char *sortie, QRgb teinte, Regle detecte)
 {
@@ -59,7 +75,7 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, Regle detecte)
         return -1;
     const QString cheminSortie = QString::fromLocal8Bit(sortie);
     QImage image;
-    if (!photo || !image.load(QString::fromLocal8Bit(photo))) {
+    if (!lirePhoto(photo, &image)) {
         QFile::remove(cheminSortie);
         return -1;
     }

@@ -10,7 +10,8 @@
 // the analysed scalp area that shows the condition, write the photo with the
 // detected pixels tinted to `sortie` as a BMP file (replacing any file there)
 // and return that share as a whole percentage, rounded half up. A photo that
-// is all hair gives 0. They return -1 when the photo cannot be read or the
+// is all hair gives 0. They return -1 when the photo cannot be read (or its
+// header claims more than 40 million pixels, far above any still) or the
 // output image cannot be written, and then leave no file at `sortie` (an
 // earlier result there is removed, so that it is not shown as this one).
 //
