@@ -82,44 +82,42 @@ QVariant valeurStockee(const QByteArray &champ)
     return QString::fromUtf8(champ);
 }
 
-bool ouvrirBaseQuestionnaire()
+// An in-memory database with the program's table, and the statement that
+// stores one row of answers.
+QSqlQuery *insertionQuestionnaire()
 {
     if (!QSqlDatabase::database().isOpen()) {
         QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
         base.setDatabaseName(QStringLiteral(":memory:"));
         if (!base.open())
-            return false;
+            return nullptr;
     }
-    return createQuestionTable();
+    if (!createQuestionTable())
+        return nullptr;
+    QStringList marques;
+    for (int i = 0; i <= reponsesQuestionnaire().size(); ++i)
+        marques << QStringLiteral("?");
+    auto *q = new QSqlQuery;
+    if (!q->prepare(QStringLiteral("INSERT INTO Question VALUES (%1)").arg(marques.join(QLatin1Char(',')))))
+        return nullptr;
+    return q;
 }
 
-// The answer codes of one stored row (one field a line, in column order)
-// read back into the session, and the answer widget each code checks.
+// The answer codes of one stored row (one field a line, in column order;
+// missing fields are NULL) read back into the session, and the answer widget
+// each code checks.
 void questionnaire(const uint8_t *donnees, size_t taille)
 {
-    static const bool base = ouvrirBaseQuestionnaire();
-    if (!base)
+    static QSqlQuery *const insertion = insertionQuestionnaire();
+    if (!insertion)
         return;
-    QSqlQuery q;
-    q.exec(QStringLiteral("DELETE FROM Question"));
+    QSqlQuery().exec(QStringLiteral("DELETE FROM Question"));
     const QList<QByteArray> champs = octets(donnees, taille).split('\n');
-    QStringList colonnes { QStringLiteral("idClient") };
-    QStringList marques { QStringLiteral("?") };
-    const int nombre = qMin(champs.size(), 33);
-    for (int i = 0; i < nombre; ++i) {
-        colonnes << QString();
-        marques << QStringLiteral("?");
-    }
-    // the column names of the table, in order
-    QSqlQuery noms(QStringLiteral("SELECT name FROM pragma_table_info('Question')"));
-    for (int i = 0; i < colonnes.size() && noms.next(); ++i)
-        colonnes[i] = noms.value(0).toString();
-    q.prepare(QStringLiteral("INSERT INTO Question (%1) VALUES (%2)")
-                  .arg(colonnes.join(QStringLiteral(", ")), marques.join(QStringLiteral(", "))));
-    q.addBindValue(1);
+    const int nombre = reponsesQuestionnaire().size();
+    insertion->addBindValue(1);
     for (int i = 0; i < nombre; ++i)
-        q.addBindValue(valeurStockee(champs.at(i)));
-    q.exec();
+        insertion->addBindValue(i < champs.size() ? valeurStockee(champs.at(i)) : QVariant(QVariant::String));
+    insertion->exec();
 
     chargerQuestionnaire(QStringLiteral("1"));
     for (const ReponseQuestion &r : reponsesQuestionnaire()) {

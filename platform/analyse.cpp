@@ -62,8 +62,9 @@ bool lirePhoto(const char *photo, QImage *image)
     if (!photo)
         return false;
     QImageReader lecteur(QString::fromLocal8Bit(photo));
+    // a top-down bitmap gives a negative height; unknown is -1 x -1
     const QSize taille = lecteur.size();
-    if (taille.isValid() && qint64(taille.width()) * taille.height() > PixelsMax)
+    if (qint64(qAbs(taille.width())) * qAbs(taille.height()) > PixelsMax)
         return false;
     return lecteur.read(image) && qint64(image->width()) * image->height() <= PixelsMax;
 }

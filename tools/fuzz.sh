@@ -37,11 +37,14 @@ cmake --build "$racine" -j"${VLM_JOBS:-3}" --target "${cibles[@]/#/fuzz_}"
 export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen
+# the entries write their scratch files (the analysis reads and writes files)
+# under TMPDIR: in memory when the machine has a tmpfs
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 lancer() {
   local c="$1"
   mkdir -p "$racine/corpus/$c" "$racine/findings/$c"
-  nice -n 19 "$racine/fuzz_$c" -max_total_time="$secondes" -timeout=25 -print_final_stats=1 \
+  nice -n 19 "$racine/fuzz/fuzz_$c" -max_total_time="$secondes" -timeout=25 -print_final_stats=1 \
     -artifact_prefix="$racine/findings/$c/" "$racine/corpus/$c" "tests/corpus/$c" \
     >"$racine/findings/$c.log" 2>&1 || true
 }
@@ -61,8 +64,13 @@ for c in "${cibles[@]}"; do
   log="$racine/findings/$c.log"
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   vitesse=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
-  trouves=$(find "$racine/findings/$c" -type f | sort)
+  # crash-, oom-, timeout- or leak- inputs; slow-unit- ones are only slow
+  trouves=$(find "$racine/findings/$c" -type f ! -name 'slow-unit-*' | sort)
+  lents=$(find "$racine/findings/$c" -type f -name 'slow-unit-*' | wc -l)
   printf '%-16s %12s %10s  %s\n' "$c" "${execs:-?}" "${vitesse:-?}" "${trouves:-none}"
+  if [ "$lents" -gt 0 ]; then
+    echo "    $lents slow input(s), slowest: $(sed -n 's/^Slowest unit: //p' "$log" | tail -1)"
+  fi
   if [ -n "$trouves" ]; then
     echec=1
     grep -m3 -E "ERROR: (AddressSanitizer|libFuzzer)|runtime error|SUMMARY" "$log" | sed 's/^/    /'

@@ -206,12 +206,11 @@ private slots:
         QCOMPARE(QImage(Photo).convertToFormat(QImage::Format_RGB32), image);
     }
 
-    // A good bitmap whose header claims 100000 x 1000 pixels, its data
-    // ending after a few rows.
-    static QByteArray enteteGeante(QByteArray bitmap)
+    // A good bitmap whose header claims 100000 x 1000 pixels (rows stored
+    // top-down for a negative height), its data ending after a few rows.
+    static QByteArray enteteGeante(QByteArray bitmap, qint32 hauteur)
     {
         const qint32 largeur = 100000;
-        const qint32 hauteur = 1000;
         bitmap.replace(18, 4, reinterpret_cast<const char *>(&largeur), 4);
         bitmap.replace(22, 4, reinterpret_cast<const char *>(&hauteur), 4);
         return bitmap;
@@ -221,7 +220,7 @@ private slots:
     void echec_data()
     {
         QTest::addColumn<QString>("analyse");
-        QTest::addColumn<QString>("photo"); // none, empty, text, truncated, huge or good
+        QTest::addColumn<QString>("photo"); // none, empty, text, truncated, huge (top-down) or good
         QTest::addColumn<QByteArray>("sortie");
         for (const QString &analyse : {QStringLiteral("Sebum"), QStringLiteral("Squame")}) {
             const QByteArray sortie = sortieDe(analyse);
@@ -231,6 +230,8 @@ private slots:
             QTest::addRow("%s, not an image", nom) << analyse << "text" << sortie;
             QTest::addRow("%s, truncated bitmap", nom) << analyse << "truncated" << sortie;
             QTest::addRow("%s, header claims 100 million pixels", nom) << analyse << "huge" << sortie;
+            QTest::addRow("%s, top-down header claims 100 million pixels", nom)
+                << analyse << "huge top-down" << sortie;
             QTest::addRow("%s, output folder missing", nom)
                 << analyse << "good" << QByteArray("./Absent/resultat.bmp");
             QTest::addRow("%s, output path is a folder", nom)
@@ -260,7 +261,9 @@ private slots:
         else if (photo == "truncated")
             QVERIFY(ecrireFichier(Photo, bonne.left(40)));
         else if (photo == "huge")
-            QVERIFY(ecrireFichier(Photo, enteteGeante(bonne)));
+            QVERIFY(ecrireFichier(Photo, enteteGeante(bonne, 1000)));
+        else if (photo == "huge top-down")
+            QVERIFY(ecrireFichier(Photo, enteteGeante(bonne, -1000)));
         const QByteArray ancienne = sortieDe(analyse);
         QVERIFY(ecrireFichier(ancienne, bonne)); // result of an earlier analysis
 
