@@ -1,8 +1,8 @@
 #include "analyse.h"
+#include "lecturephoto.h"
 
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QString>
 
 namespace {
@@ -52,22 +52,6 @@ struct Pellicule
         return mx - mn <= EcartNeutre && gris(r, g, b) >= seuil;
     }
 };
-
-// Far above any still (the camera gives at most 1280 x 1024): a few bytes of
-// header may claim a picture of gigabytes, refused before it is allocated.
-constexpr qint64 PixelsMax = 40 * 1000 * 1000;
-
-bool lirePhoto(const char *photo, QImage *image)
-{
-    if (!photo)
-        return false;
-    QImageReader lecteur(QString::fromLocal8Bit(photo));
-    // a top-down bitmap gives a negative height; unknown is -1 x -1
-    const QSize taille = lecteur.size();
-    if (qint64(qAbs(taille.width())) * qAbs(taille.height()) > PixelsMax)
-        return false;
-    return lecteur.read(image) && qint64(image->width()) * image->height() <= PixelsMax;
-}
 
 template<typename Regle>
 int analyser(const char *photo, const char *sortie, QRgb teinte, Regle detecte)
