@@ -1,18 +1,32 @@
 // Times the start-up path: from entering the event loop to the splash painted,
-// and building and showing one full screen until it is painted.
+// and building and showing one full screen until it is painted; then the
+// four screens at the end of a consultation, built, shown and painted, the
+// gauge and radar snapshots, and one reading of the shipped rules file.
 // Run: xvfb-run -a -s "-screen 0 1280x800x24" build/bench_demarrage [runs]
 
 #include "accueil.h"
 #include "accueilclient.h"
+#include "analyse.h"
+#include "circleprogressbar.h"
+#include "fichiers.h"
+#include "instantane.h"
 #include "polices.h"
+#include "recoproduit.h"
+#include "recosoin.h"
+#include "reglesreco.h"
+#include "resultat.h"
 #include "ressources.h"
+#include "session.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -38,6 +52,74 @@ double mediane(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// One finished consultation in the session state.
+void preparerConsultation()
+{
+    setPrenom(QStringLiteral("Hélène"));
+    setNom(QStringLiteral("Durand"));
+    setLibelleDensite(QStringLiteral("MOYENNE"));
+    setLibelleEpaisseur(QStringLiteral("NORMAUX"));
+    setLibelleSensibilite(QStringLiteral("ROUGEURS"));
+    setLibelleSebum(QStringLiteral("TENDANCE GRASSE"));
+    setLibellePellicules(QStringLiteral("PELLICULEUX"));
+    setNiveauDensite(QStringLiteral("moyenne"));
+    setNiveauEpaisseur(QStringLiteral("normaux"));
+    setNiveauSensibilite(QStringLiteral("sensible"));
+    setNiveauSebum(QStringLiteral("tendance grasse"));
+    setNiveauPellicules(QStringLiteral("pelliculeux"));
+    setNoteDensite(2);
+    setNoteEpaisseur(3);
+    setNoteSensibilite(1);
+    setNoteSebum(2);
+    setNotePellicules(2);
+    setValeurDensite(124.5);
+    setValeurEpaisseur(82);
+    setValeurSebum(37.9);
+    setValeurPellicules(12);
+}
+
+// Builds the screen over racine and runs the event loop until its first paint;
+// the milliseconds taken.
+// The processor time of this process, in ms: on a loaded machine it shows
+// the work the screen costs, the elapsed time also the wait for a processor.
+double tempsProcesseur()
+{
+    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+struct Mesures
+{
+    std::vector<double> ecran;
+    std::vector<double> processeur;
+    std::vector<double> instantanes;
+};
+
+template <class Ecran>
+Ecran *construireEtPeindre(QApplication &app, QWidget *racine, Mesures &m)
+{
+    QElapsedTimer t;
+    t.start();
+    const double debut = tempsProcesseur();
+    auto *ecran = new Ecran(racine);
+    ecran->setModal(true);
+    ecran->show();
+    GuetPeinture guet(ecran);
+    app.exec();
+    m.ecran.push_back(t.nsecsElapsed() / 1e6);
+    m.processeur.push_back(tempsProcesseur() - debut);
+    return ecran;
+}
+
+void afficher(const char *nom, const Mesures &m)
+{
+    std::printf("%s built, shown and painted: first %.1f ms, median %.1f ms (processor median %.1f ms)", nom,
+                m.ecran.front(), mediane(m.ecran), mediane(m.processeur));
+    if (!m.instantanes.empty())
+        std::printf("; snapshots written: first %.1f ms, median %.1f ms", m.instantanes.front(),
+                    mediane(m.instantanes));
+    std::printf("\n");
 }
 
 } // namespace
@@ -74,10 +156,53 @@ int main(int argc, char **argv)
         ecran.push_back(t.nsecsElapsed() / 1e6);
         delete accueil;
     }
+    // the end of a consultation, with the shipped rules file
+    initialiserDossiers();
+    QDir().mkpath(QStringLiteral("Algo"));
+    const QString regles = QCoreApplication::applicationDirPath() + QStringLiteral("/../data/Algo/AlgoVelmora.html");
+    const bool reglesLues = QFile::copy(regles, QStringLiteral("Algo/AlgoVelmora.html"));
+    preparerConsultation();
+    Mesures resultat, analyse, produits, soin;
+    std::vector<double> lecture;
+    for (int i = 0; i < runs; ++i) {
+        QWidget racine;
+        Resultat *r = construireEtPeindre<Resultat>(app, &racine, resultat);
+        QElapsedTimer t;
+        t.start();
+        enregistrerInstantane(r->findChild<CircleProgressBar *>(QStringLiteral("bar_sebum")),
+                              QStringLiteral("./Photo_Analyse/bar_sebum.jpg"));
+        enregistrerInstantane(r->findChild<CircleProgressBar *>(QStringLiteral("bar_pellicules")),
+                              QStringLiteral("./Photo_Analyse/bar_pellicule.jpg"));
+        resultat.instantanes.push_back(t.nsecsElapsed() / 1e6);
+
+        Analyse *a = construireEtPeindre<Analyse>(app, &racine, analyse);
+        t.restart();
+        enregistrerInstantane(a->findChild<QWidget *>(QStringLiteral("diagramme")),
+                              QStringLiteral("./Photo_Analyse/araignee.jpg"));
+        analyse.instantanes.push_back(t.nsecsElapsed() / 1e6);
+
+        setRecoProduitValide(0);
+        construireEtPeindre<RecoProduit>(app, &racine, produits);
+        construireEtPeindre<RecoSoin>(app, &racine, soin);
+
+        t.restart();
+        loadRecommendationRules(QStringLiteral("./Algo/AlgoVelmora.html"));
+        lecture.push_back(t.nsecsElapsed() / 1e6);
+    }
+
     std::printf("platform %s, %d runs\n", qPrintable(QGuiApplication::platformName()), runs);
     std::printf("splash built, shown and painted: first %.1f ms, median %.1f ms\n", splash.front(),
                 mediane(splash));
     std::printf("one full screen built, shown and painted: first %.1f ms, median %.1f ms\n",
                 ecran.front(), mediane(ecran));
+    afficher("result screen", resultat);
+    afficher("analysis screen", analyse);
+    afficher("product recommendation screen", produits);
+    afficher("care plan screen", soin);
+    if (reglesLues)
+        std::printf("rules file read (243 rules): first %.2f ms, median %.2f ms\n", lecture.front(),
+                    mediane(lecture));
+    else
+        std::printf("rules file not found beside the build: %s\n", qPrintable(regles));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "ficheclient.h"
 #include "fichiers.h"
 #include "menuderoulant.h"
+#include "plansoin.h"
 #include "question.h"
 #include "requetesclient.h"
 #include "session.h"
@@ -65,6 +66,9 @@ HomePage::HomePage(QWidget *parent)
     setLibellePellicules(QString(""));
     setLibelleSebum(QString(""));
     setLibelleSensibilite(QString(""));
+
+    // the care plan screen never opens as saved with the previous client's plan
+    viderPlanSoin();
 }
 
 HomePage::~HomePage()

@@ -1,6 +1,7 @@
 // Draws the placeholder artwork listed in resources/images.tsv.
 // Usage: resgen LIST.tsv OUTDIR
 // Each line: path, width, height, kind, description, and for a background
+// ("background", or "dark background" for a page with white text on it)
 // the touch zones drawn as tiles on it ("x,y,w,h x,y,w,h"; "sans-retour" for
 // a screen without a back arrow). The format follows the
 // file suffix (png, jpg, bmp, gif). Real artwork replaces these files by
@@ -27,6 +28,8 @@ QColor couleurDuType(const QString &kind, const QString &path)
         return QColor(150, 150, 150);
     if (kind == "background")
         return QColor(214, 224, 240);
+    if (kind == "dark background")
+        return QColor(35, 92, 169);
     if (kind == "logo")
         return QColor(255, 255, 255);
     if (kind.startsWith("product"))
@@ -94,7 +97,8 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor encre = fond.lightness() > 150 ? QColor(40, 60, 90) : QColor(255, 255, 255);
-    if (kind == "background" && w >= 1280 && h >= 800) {
+    const bool estFond = kind.endsWith(QLatin1String("background"));
+    if (estFond && w >= 1280 && h >= 800) {
         // the symbols that transparent touch zones cover on most screens
         p.setPen(QPen(encre, 4));
         for (int i = 0; i < 3; ++i)
@@ -105,8 +109,44 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
             p.drawLine(25, 765, 40, 778);
         }
     }
-    if (kind == "background") {
+    if (estFond) {
         dessinerZones(p, zones);
+    } else if (kind == "step indicator") {
+        // the step code in white, on a filled disc (ticked) or in a white ring
+        img.fill(Qt::transparent);
+        const bool coche = !path.contains("uncheck");
+        const QRectF cercle = QRectF(0, 0, w, h).adjusted(3, 3, -3, -3);
+        p.setPen(QPen(QColor(255, 255, 255), 3));
+        p.setBrush(coche ? QBrush(QColor(88, 160, 235)) : QBrush(Qt::NoBrush));
+        p.drawEllipse(cercle);
+        QString code = QFileInfo(path).completeBaseName().section('_', 0, -2).toUpper();
+        code.replace(QLatin1String("VM"), QLatin1String("VM ")).replace('_', '.');
+        dessinerTexte(p, cercle.toRect().adjusted(8, 8, -8, -8), code, QColor(255, 255, 255));
+    } else if (kind.startsWith(QLatin1String("arrow"))) {
+        // a chevron pointing left or right
+        const bool gauche = kind.endsWith(QLatin1String("left"));
+        p.fillRect(QRect(0, 0, w, h), QColor(237, 240, 242));
+        p.setPen(QPen(QColor(35, 101, 172), qMax(2, w / 8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const qreal a = gauche ? w * 0.62 : w * 0.38, b = gauche ? w * 0.36 : w * 0.64;
+        p.drawPolyline(QPolygonF({ QPointF(a, h * 0.25), QPointF(b, h * 0.5), QPointF(a, h * 0.75) }));
+    } else if (kind.startsWith(QLatin1String("symbol"))) {
+        // a white tile with the action's symbol in blue
+        p.fillRect(QRect(0, 0, w, h), QColor(255, 255, 255));
+        p.setPen(QPen(QColor(31, 100, 177), qMax(2, w / 22), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const QRectF r(w * 0.2, h * 0.3, w * 0.6, h * 0.4);
+        if (kind.endsWith(QLatin1String("email"))) {
+            p.drawRect(r);
+            p.drawPolyline(QPolygonF({ r.topLeft(), QPointF(r.center().x(), r.center().y() + h * 0.05), r.topRight() }));
+        } else if (kind.endsWith(QLatin1String("print"))) {
+            p.drawRect(QRectF(w * 0.32, h * 0.18, w * 0.36, h * 0.2)); // paper in
+            p.drawRect(QRectF(w * 0.18, h * 0.38, w * 0.64, h * 0.28)); // body
+            p.drawRect(QRectF(w * 0.32, h * 0.56, w * 0.36, h * 0.26)); // paper out
+        } else {
+            p.drawEllipse(r);
+            p.setBrush(QColor(31, 100, 177));
+            p.drawEllipse(r.center(), h * 0.09, h * 0.09);
+        }
     } else if (kind == "indicator") {
         // a ring, filled when ticked
         img.fill(Qt::transparent);

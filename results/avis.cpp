@@ -1,0 +1,12 @@
+#include "avis.h"
+
+#include "popup.h"
+
+PopUp *afficherAvis(QWidget *ecran, const QString &texte)
+{
+    auto *avis = new PopUp(ecran);
+    avis->setMessage(texte);
+    avis->setModal(true);
+    avis->show();
+    return avis;
+}

@@ -1,0 +1,17 @@
+#include "instantane.h"
+
+#include <QDebug>
+#include <QPixmap>
+#include <QWidget>
+
+bool enregistrerInstantane(QWidget *widget, const QString &chemin)
+{
+    widget->setStyleSheet(QStringLiteral("background-color: white;"));
+    QPixmap image(widget->size());
+    widget->render(&image, QPoint(0, 0), QRegion(widget->rect()),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const bool ecrit = image.save(chemin);
+    if (!ecrit)
+        qWarning() << "snapshot not written:" << chemin;
+    return ecrit;
+}

@@ -1,0 +1,20 @@
+#include "plansoin.h"
+
+#include "session.h"
+
+bool planSoinEnregistre(const QString &axe, const QString &duree, const QString &forfait)
+{
+    return !axe.isEmpty() && !duree.isEmpty() && !forfait.isEmpty();
+}
+
+bool planSoinSessionEnregistre()
+{
+    return planSoinEnregistre(getAxeSoin(), getDureeSoin(), getForfaitSoin());
+}
+
+void viderPlanSoin()
+{
+    setAxeSoin(QString(""));
+    setDureeSoin(QString(""));
+    setForfaitSoin(QString(""));
+}

@@ -1,0 +1,212 @@
+// The result screen as the advisor meets it: verdicts, values and gauges
+// from the session state, the gauge images written on the way to the
+// analysis, and its other buttons.
+
+#include "aideresultats.h"
+#include "fenetrestest.h"
+
+#include "analyse.h"
+#include "circleprogressbar.h"
+#include "consultation.h"
+#include "fichiers.h"
+#include "menuderoulant.h"
+#include "resultat.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+const char *const VERDICTS[] = { "libelle_densite", "libelle_epaisseur", "libelle_sensibilite", "libelle_sebum",
+                                 "libelle_pellicule" };
+
+} // namespace
+
+class TestResultat : public BancEcran<Resultat>
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { preparerProcessusTest(); }
+    void init();
+    void cleanup();
+
+    void affichage_data();
+    void affichage();
+    void valeurs_data();
+    void valeurs();
+    void geometrie();
+    void imagesDesJauges();
+    void retour();
+    void menu();
+
+private:
+
+};
+
+void TestResultat::init()
+{
+    preparerBanc();
+}
+
+void TestResultat::cleanup()
+{
+    libererBanc();
+}
+
+void TestResultat::affichage_data()
+{
+    QTest::addColumn<bool>("anglais");
+    QTest::addColumn<QStringList>("libelles");
+    QTest::addColumn<QString>("client");
+    // the five verdicts, then redness and irritation
+    QTest::addColumn<QStringList>("textes");
+    QTest::addColumn<QStringList>("legendes");
+
+    const QStringList fr { "DENSITÉ", "ÉPAISSEUR", "SENSIBILITÉ", "SÉBUM", "PELLICULES", "ANALYSE" };
+    QTest::newRow("French") << false << QStringList { "ÉLEVÉE", "FINS", "IRRITATIONS", "GRAS", "TRÈS PELLICULEUX" }
+                            << "Client : Alice Martin"
+                            << QStringList { "Densité capillaire élevée", "Cheveux fins", "Cuir chevelu sensible",
+                                             "Cuir chevelu gras", "Cuir chevelu très pelliculeux", "PAS DE ROUGEURS",
+                                             "IRRITATIONS" }
+                            << fr;
+    QTest::newRow("nothing measured") << false << QStringList { QString(), QString(), QString(), QString(), QString() }
+                                      << "Client : Alice Martin"
+                                      << QStringList { "Densité capillaire faible", "Cheveux fins", "Cuir chevelu sain",
+                                                       "Cuir chevelu sain", "Cuir chevelu sain", "PAS DE ROUGEURS",
+                                                       "PAS D'IRRITATIONS" }
+                                      << fr;
+    QTest::newRow("English") << true << QStringList { "AVERAGE", "THICK", "RASH & IRRITATION", "HEALTHY", "FLAKEY" }
+                             << "Guest : Alice Martin"
+                             << QStringList { "Medium capilary density", "Thick hair", "Very sensitive scalp",
+                                              "Healthy scalp", "Flakey scalp", "RASH", "IRRITATION" }
+                             << QStringList { "DENSITY", "THICKNESS", "SENSITIVITY", "SEBUM", "DANDRUFFS",
+                                              "ANALYSIS" };
+    QTest::newRow("French words, English interface")
+        << true << QStringList { "ÉLEVÉE", "ÉPAIS", "ROUGEURS", "GRAS", "PELLICULEUX" } << "Guest : Alice Martin"
+        << QStringList { "Low capilary density", "Thin hair", "Healthy scalp", "Healthy scalp", "Healthy scalp",
+                         "NO RASH", "NO IRRITATION" }
+        << QStringList { "DENSITY", "THICKNESS", "SENSITIVITY", "SEBUM", "DANDRUFFS", "ANALYSIS" };
+}
+
+void TestResultat::affichage()
+{
+    QFETCH(bool, anglais);
+    QFETCH(QStringList, libelles);
+    QFETCH(QString, client);
+    QFETCH(QStringList, textes);
+    QFETCH(QStringList, legendes);
+
+    Langue langue(anglais);
+    Consultation5 c = consultationMoyenne();
+    c.libelles = libelles;
+    ecrireConsultation(c);
+    ouvrir();
+    QVERIFY(m_ecran->isVisible());
+    QVERIFY(m_ecran->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(trouver<QLabel>("nom_client")->text(), client);
+    for (int i = 0; i < 5; ++i) {
+        auto *champ = trouver<QTextEdit>(VERDICTS[i]);
+        QCOMPARE(champ->toPlainText(), textes.at(i));
+        QVERIFY(champ->isReadOnly());
+        QCOMPARE(champ->font().pointSize(), 20);
+        QCOMPARE(champ->font().family(), QStringLiteral("Helvetica Neue 45 light"));
+    }
+    QCOMPARE(trouver<QLabel>("libelle_rougeur")->text(), textes.at(5));
+    QCOMPARE(trouver<QLabel>("libelle_irritation")->text(), textes.at(6));
+    const char *legendesNoms[] = { "txt_densite", "txt_epaisseur", "txt_sensi", "txt_sebum", "txt_pelli",
+                                   "txt_ANALYSE" };
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(trouver<QLabel>(legendesNoms[i])->text(), legendes.at(i));
+    QVERIFY(!trouver<QLabel>("fond_ecran")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestResultat::valeurs_data()
+{
+    QTest::addColumn<double>("densite");
+    QTest::addColumn<double>("epaisseur");
+    QTest::addColumn<double>("sebum");
+    QTest::addColumn<double>("pellicules");
+    QTest::addColumn<QString>("texteDensite");
+    QTest::addColumn<QString>("texteEpaisseur");
+    QTest::addColumn<int>("jaugeSebum");
+    QTest::addColumn<int>("jaugePellicules");
+
+    QTest::newRow("never measured") << 0.0 << 0.0 << 0.0 << 0.0 << "0" << "0" << 0 << 0;
+    QTest::newRow("decimals kept, gauges truncated") << 124.5 << 45.0 << 37.9 << 99.99 << "124.5" << "45" << 37 << 99;
+    QTest::newRow("under one per cent") << 107.9 << 82.0 << 0.5 << 100.0 << "107.9" << "82" << 0 << 100;
+    QTest::newRow("six significant digits") << 1000000.0 << 123.4567 << 12.0 << 3.0 << "1e+06" << "123.457" << 12 << 3;
+}
+
+void TestResultat::valeurs()
+{
+    QFETCH(double, densite);
+    QFETCH(double, epaisseur);
+    QFETCH(double, sebum);
+    QFETCH(double, pellicules);
+    ecrireConsultation({ {}, {}, {}, { densite, epaisseur, sebum, pellicules } });
+    ouvrir();
+    QTEST(trouver<QLabel>("res_densite")->text(), "texteDensite");
+    QTEST(trouver<QLabel>("res_epaisseur")->text(), "texteEpaisseur");
+    QTEST(trouver<CircleProgressBar>("bar_sebum")->value(), "jaugeSebum");
+    QTEST(trouver<CircleProgressBar>("bar_pellicules")->value(), "jaugePellicules");
+}
+
+void TestResultat::geometrie()
+{
+    ouvrir();
+    // the gauges grow from their form size to 400 x 400 at the same corner
+    QCOMPARE(trouver<CircleProgressBar>("bar_sebum")->geometry(), QRect(700, 40, 400, 400));
+    QCOMPARE(trouver<CircleProgressBar>("bar_pellicules")->geometry(), QRect(910, 40, 400, 400));
+    QCOMPARE(trouver<QPushButton>("btn_analyse")->geometry(), QRect(560, 730, 161, 71));
+    QCOMPARE(trouver<QTextEdit>("libelle_pellicule")->geometry(), QRect(1021, 530, 181, 161));
+    // the ANALYSE button lies on top of everything
+    QCOMPARE(m_ecran->childAt(640, 760), trouver<QPushButton>("btn_analyse"));
+}
+
+void TestResultat::imagesDesJauges()
+{
+    const QString sebum = QStringLiteral("./Photo_Analyse/bar_sebum.jpg");
+    const QString pellicule = QStringLiteral("./Photo_Analyse/bar_pellicule.jpg");
+    ouvrir();
+    QTest::mouseClick(trouver<QPushButton>("btn_analyse"), Qt::LeftButton);
+    for (const QString &chemin : { sebum, pellicule }) {
+        const QImage image(chemin);
+        QCOMPARE(image.size(), QSize(400, 400));
+        // the gauge on white
+        const QColor coin = image.pixelColor(2, 2);
+        QVERIFY2(coin.red() > 240 && coin.green() > 240 && coin.blue() > 240, qPrintable(coin.name()));
+    }
+    QVERIFY(trouver<CircleProgressBar>("bar_sebum")->styleSheet() == QStringLiteral("background-color: white;"));
+    QCOMPARE(m_racine->findChildren<Analyse *>().size(), 1);
+    QTRY_VERIFY(m_ecran.isNull());
+    const QImage avant(sebum);
+
+    // a new pass overwrites them
+    ecrireConsultation({ {}, {}, {}, { 0, 0, 80, 12 } });
+    ouvrir();
+    QTest::mouseClick(trouver<QPushButton>("btn_analyse"), Qt::LeftButton);
+    QVERIFY(QImage(sebum) != avant);
+}
+
+void TestResultat::retour()
+{
+    QVERIFY(EnvironnementTest::ouvrirBase());
+    ouvrir();
+    QTest::mouseClick(trouver<QPushButton>("retour"), Qt::LeftButton);
+    QCOMPARE(m_racine->findChildren<Consultation *>().size(), 1);
+    QTRY_VERIFY(m_ecran.isNull());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("./Photo_Analyse/bar_sebum.jpg")));
+}
+
+void TestResultat::menu()
+{
+    verifierMenu();
+}
+
+QTEST_MAIN(TestResultat)
+#include "tst_resultat.moc"
