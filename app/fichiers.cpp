@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -16,6 +18,11 @@ bool copierFichier(const QString &source, const QString &cible)
     // copies out of the compiled-in resources arrive read-only
     QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
     return true;
+}
+
+QPixmap lireImageSansCache(const QString &chemin)
+{
+    return QPixmap::fromImage(QImage(chemin));
 }
 
 bool supprimerDossier(const QDir &dossier)

@@ -4,7 +4,6 @@
 #include "gardeinstance.h"
 #include "orientation.h"
 #include "polices.h"
-#include "popup.h"
 #include "reglages.h"
 #include "ressources.h"
 #include "sauvegarde.h"
@@ -40,24 +39,24 @@ int main(int argc, char *argv[])
     QSettings *reglages = new QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora"));
     protegerFichierReglages(*reglages);
     ecrireReglagesPremierLancement(*reglages);
+    verifierCodeManager(*reglages);
     reglages->sync();
     if (reglages->status() != QSettings::NoError)
         qWarning() << "settings store error:" << reglages->status() << reglages->fileName();
 
     qDebug().noquote() << "langue du systeme accueil =" << QLocale::system().name();
 
-    if (!initDatabase()) {
-        PopUp *popUp = new PopUp();
-        popUp->setMessage(QCoreApplication::translate(
-            "PopUp", "Un problème est survenu lors de l'initialisation de la base de données"));
-        popUp->setModal(true);
-        popUp->show();
-    }
+    const bool baseOuverte = initDatabase();
 
     initialiserDossiers();
 
     Accueil *accueil = new Accueil();
     accueil->show();
+    if (!baseOuverte) {
+        // over the splash, then over the home screen, until acknowledged
+        accueil->signalerAuDemarrage(QCoreApplication::translate(
+            "PopUp", "Un problème est survenu lors de l'initialisation de la base de données"));
+    }
     const int code = application->exec();
 
     delete accueil;

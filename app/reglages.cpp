@@ -14,11 +14,32 @@ QString cheminDeploiement()
 
 QString valeurDeploiement(const QString &cle)
 {
-    const QString chemin = cheminDeploiement();
-    if (!QFileInfo::exists(chemin))
+    QFile fichier(cheminDeploiement());
+    if (!fichier.open(QIODevice::ReadOnly))
         return QString();
-    QSettings fichier(chemin, QSettings::IniFormat);
-    return fichier.value(QStringLiteral("Deploiement/") + cle).toString();
+    return lireDeploiement(fichier.readAll()).value(cle);
+}
+
+QMap<QString, QString> lireDeploiement(const QByteArray &contenu)
+{
+    QMap<QString, QString> valeurs;
+    QString texte = QString::fromUtf8(contenu);
+    if (texte.startsWith(QChar(0xFEFF)))
+        texte.remove(0, 1);
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    for (const QString &brute : lignes) {
+        const QString ligne = brute.trimmed();
+        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char(';'))
+            || ligne.startsWith(QLatin1Char('#')) || ligne.startsWith(QLatin1Char('[')))
+            continue;
+        const int egal = ligne.indexOf(QLatin1Char('='));
+        if (egal <= 0)
+            continue;
+        const QString cle = ligne.left(egal).trimmed();
+        if (!cle.isEmpty())
+            valeurs.insert(cle, ligne.mid(egal + 1).trimmed());
+    }
+    return valeurs;
 }
 
 void protegerFichierReglages(const QSettings &reglages)
@@ -38,6 +59,21 @@ void protegerFichierReglages(const QSettings &reglages)
     if (!fichier.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
         qWarning() << "settings file permissions cannot be set:" << chemin << fichier.errorString();
     }
+}
+
+QString codeManagerConfigure()
+{
+    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    return reglages.value(QStringLiteral("CodeManager/code")).toString();
+}
+
+bool verifierCodeManager(const QSettings &reglages)
+{
+    if (!reglages.value(QStringLiteral("CodeManager/code")).toString().isEmpty())
+        return true;
+    qWarning() << "no manager code configured: set codeDefaut in the deployment file"
+               << cheminDeploiement();
+    return false;
 }
 
 void ecrireReglagesPremierLancement(QSettings &reglages)

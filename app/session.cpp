@@ -59,3 +59,11 @@ void setTraducteur(QTranslator *valeur)
     traducteur = valeur;
     qWarning() << "3";
 }
+
+void recommencerMesures()
+{
+    for (void (*vider)(QString) : { setDensiteFaite, setEpaisseurFaite, setSensibiliteFaite,
+                                    setSebumFait, setPelliculesFait })
+        vider(QString());
+    setMesureComparee(0);
+}

@@ -90,6 +90,10 @@ VLM_SESSION_REELS(VLM_DECLARER_REEL)
 #undef VLM_DECLARER_BOOLEEN
 #undef VLM_DECLARER_REEL
 
+// A new client's measurement sequence: the five done flags emptied and no
+// measurement compared, so the hub unlocks from density again.
+void recommencerMesures();
+
 // Interface language: 0 French, 1 English. The client file and the catalogue
 // read the integer directly.
 extern int langue;

@@ -13,4 +13,13 @@ QString photoApres(const QString &idClient); // client folder + "/apres.bmp"
 // existing client; false when the folder is not there afterwards.
 bool creerDossierClient(const QString &idClient);
 
+// Deleting a client folder in step with the client's rows: the folder is
+// first moved aside under a hidden name (nothing lost if the rows stay), then
+// removed once the rows are gone, or put back. True when there is no folder.
+bool mettreDossierClientDeCote(const QString &idClient);
+void remettreDossierClient(const QString &idClient);
+// Removes the folder moved aside; what cannot be removed goes back under the
+// client folder's name, and the result is false.
+bool supprimerDossierMisDeCote(const QString &idClient);
+
 #endif // DOSSIERCLIENT_H

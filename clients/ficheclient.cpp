@@ -5,6 +5,7 @@
 #include "codemanager.h"
 #include "dossierclient.h"
 #include "editclient.h"
+#include "fichiers.h"
 #include "homepage.h"
 #include "affichageidentite.h"
 #include "liste.h"
@@ -15,6 +16,7 @@
 #include "question.h"
 #include "seancessoin.h"
 #include "session.h"
+#include "textesurligne.h"
 #include "transition.h"
 
 #include <QCheckBox>
@@ -80,6 +82,8 @@ FicheClient::FicheClient(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     creerDossierClient(getIdClient());
+    ajusterTitre(ui->titre_historique);
+    ajusterTitre(ui->titre_marque);
 
     boutonQuestionnaire = new myButton(ui->horizontalLayoutWidget, tr("VOIR LE QUESTIONNAIRE"),
                                        QRect(200, 10, 367, 50));
@@ -177,17 +181,20 @@ void FicheClient::afficherPhotosAvantApres()
         QString fichier;
     } photos[] = { { ui->avant, photoAvant(id) }, { ui->apres, photoApres(id) } };
     for (const auto &p : photos)
-        p.image->setPixmap(QPixmap(QFileInfo::exists(p.fichier) ? p.fichier : PLACEHOLDER));
+        p.image->setPixmap(lireImageSansCache(QFileInfo::exists(p.fichier) ? p.fichier : PLACEHOLDER));
 }
 
 void FicheClient::afficherIdentite()
 {
     ui->civilite->setText(civiliteAffichee(getCivilite(), langue));
-    ui->res_nom->setPlainText(getNom());
-    ui->res_prenom->setPlainText(getPrenom());
-    ui->res_dateNaissance->setText(getNaissance());
-    ui->res_email->setPlainText(getEmail());
-    ui->res_adresse->setPlainText(getAdresse());
+    ajusterTitre(ui->civilite);
+    afficherSurUneLigne(ui->res_nom, getNom());
+    afficherSurUneLigne(ui->res_prenom, getPrenom());
+    // the form stores an empty birth date as its bare mask
+    ui->res_dateNaissance->setText(getNaissance() == QLatin1String("//") ? QString()
+                                                                         : getNaissance());
+    afficherSurUneLigne(ui->res_email, getEmail());
+    afficherSurUneLigne(ui->res_adresse, getAdresse());
     ui->res_cp->setText(getCp());
     ui->res_ville->setText(getVille());
     ui->res_tel->setText(getTelephone());
@@ -261,6 +268,7 @@ void FicheClient::toggleSessionDone(qlonglong ligne)
         qDebug() << "affichage date 3 : ";
         refresh();
         break;
+    case ResultatBascule::EchecLecture:
     case ResultatBascule::EchecEcriture:
         qDebug() << "affichage date 2 : ";
         QMessageBox::critical(this, tr("erreur"), erreur);

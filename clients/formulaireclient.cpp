@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +22,37 @@ const char STYLE_RADIO[] =
 const char STYLE_LISTE[] = "QListView::item {border-bottom : 1px solid #525558;color: #525558;}"
                            "QListView::item:selected {order-bottom: 1px solid #525558;"
                            "color: #525558;}";
+
+// A touch released on a caption chooses its radio button, as a touch on the
+// button itself does.
+class LegendeCliquable : public QObject
+{
+public:
+    LegendeCliquable(QLabel *legende, QRadioButton *bouton)
+        : QObject(legende)
+        , m_bouton(bouton)
+    {
+        legende->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonRelease) {
+            auto *souris = static_cast<QMouseEvent *>(evenement);
+            auto *legende = static_cast<QWidget *>(objet);
+            if (souris->button() == Qt::LeftButton && legende->rect().contains(souris->pos())
+                && m_bouton->isEnabled()) {
+                m_bouton->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    QRadioButton *m_bouton;
+};
 
 bool civiliteChoisie(const ChampsClient &c)
 {
@@ -40,6 +72,8 @@ void habillerFormulaire(const ChampsClient &champs, const char *contexte,
 {
     champs.femme->setStyleSheet(QString::fromLatin1(STYLE_RADIO));
     champs.homme->setStyleSheet(QString::fromLatin1(STYLE_RADIO));
+    new LegendeCliquable(champs.txtFemme, champs.femme);
+    new LegendeCliquable(champs.txtHomme, champs.homme);
 
     QComboBox *marque = champs.marque;
     auto *vue = new QListView(marque);

@@ -24,6 +24,8 @@ struct ChampsClient
     QPushButton *fleche;
     QRadioButton *femme;
     QRadioButton *homme;
+    QLabel *txtFemme;
+    QLabel *txtHomme;
     QLineEdit *nom;
     QLineEdit *prenom;
     QLineEdit *email;
@@ -41,7 +43,7 @@ template <class Ui>
 ChampsClient champsClient(Ui *ui)
 {
     return { ui->fond_ecran, ui->retour, ui->fleche, ui->femme, ui->homme,
-             ui->nom, ui->prenom, ui->email, ui->naissance, ui->adresse,
+             ui->txt_femme, ui->txt_homme, ui->nom, ui->prenom, ui->email, ui->naissance, ui->adresse,
              ui->ville, ui->codepostal, ui->telephone, ui->marque, ui->champMarque,
              ui->logo };
 }
@@ -49,7 +51,7 @@ ChampsClient champsClient(Ui *ui)
 // The birth-date and postcode masks.
 void appliquerMasques(const ChampsClient &champs);
 
-// Radio-button looks, the list of answers (translated in contexte, with the
+// Radio-button looks (a touch on a civility's caption chooses it), the list of answers (translated in contexte, with the
 // combo box's style sheet styleMarque), the pictures and the background.
 void habillerFormulaire(const ChampsClient &champs, const char *contexte,
                         const QString &styleMarque);

@@ -6,37 +6,14 @@
 #include "ficheclient.h"
 #include "fichiers.h"
 #include "menuderoulant.h"
+#include "messagesclient.h"
 #include "plansoin.h"
 #include "question.h"
 #include "requetesclient.h"
 #include "session.h"
 #include "transition.h"
 
-#include <QDebug>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QVariant>
-
-QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom)
-{
-    // a client chosen by id stays that client, whatever namesakes exist
-    if (clientPorteLeNom(idActuel, nom, prenom))
-        return idActuel;
-    // otherwise the client was just created: the newest row of that name
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT id FROM Client WHERE Nom LIKE ? ESCAPE '\\' "
-                             "AND Prenom LIKE ? ESCAPE '\\' ORDER BY id DESC"));
-    q.addBindValue(echapperMotifLike(nom));
-    q.addBindValue(echapperMotifLike(prenom));
-    if (!q.exec()) {
-        qWarning() << "HomePage client lookup error:" << q.lastError();
-        return idActuel;
-    }
-    if (!q.next())
-        return idActuel;
-    return q.value(0).toString();
-}
 
 HomePage::HomePage(QWidget *parent)
     : mafenetre(parent)
@@ -53,7 +30,15 @@ HomePage::HomePage(QWidget *parent)
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
 
-    setIdClient(retrouverIdClient(getIdClient(), getNom(), getPrenom()));
+    QString erreur;
+    setIdClient(retrouverIdClient(getIdClient(), getNom(), getPrenom(), &erreur));
+    if (!erreur.isEmpty()) {
+        // told once the page is on screen, over it
+        QMetaObject::invokeMethod(
+            this, [this, erreur] { montrerErreurBase(this, tr("Error::"), erreur); },
+            Qt::QueuedConnection);
+    }
+    recommencerMesures();
 
     setValeurDensite(0);
     setValeurEpaisseur(0);

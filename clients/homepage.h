@@ -28,9 +28,4 @@ private:
     Ui::HomePage *ui;
 };
 
-// The id of the current client: idActuel when it names a Client row with
-// this surname and first name, otherwise the newest row whose names match
-// (LIKE, ASCII case ignored), otherwise idActuel unchanged.
-QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom);
-
 #endif // HOMEPAGE_H

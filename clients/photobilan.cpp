@@ -1,6 +1,7 @@
 #include "photobilan.h"
 
 #include "cadrepopup.h"
+#include "fichiers.h"
 #include "session.h"
 
 #include <QLabel>
@@ -83,7 +84,7 @@ PhotoBilan::~PhotoBilan()
 void PhotoBilan::afficher(const QString &fichier)
 {
     if (!fichier.isEmpty())
-        ui->img_photo->setPixmap(QPixmap(fichier));
+        ui->img_photo->setPixmap(lireImageSansCache(fichier));
 }
 
 void PhotoBilan::AfficherBilan1()

@@ -9,6 +9,7 @@
 #include "reponsesquestion.h"
 #include "requetesclient.h"
 #include "session.h"
+#include "textesurligne.h"
 #include "transition.h"
 
 #include <QDebug>
@@ -63,6 +64,7 @@ Question::Question(QWidget *parent)
     ui->setupUi(this);
     showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
+    ajusterTitre(ui->titre_questionnaire);
 
     boutonCommencer = new myButton(this, tr("COMMENCER"), QRect(1030, 680, 210, 50));
     boutonCommencer->show();

@@ -3,6 +3,7 @@
 #include "session.h"
 
 #include <QDebug>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -119,4 +120,79 @@ bool chargerQuestionnaire(const QString &id, QString *erreur)
             s(q.value(colonne++).toString());
     }
     return true;
+}
+
+namespace {
+
+QString texteErreurBase(const QSqlError &erreur)
+{
+    return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+}
+
+} // namespace
+
+bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avantValidation,
+                           QString *erreur)
+{
+    static const struct {
+        const char *table;
+        const char *colonne;
+    } lignes[] = { { "Client", "id" },          { "Question", "idClient" },
+                   { "Historique", "idClient" }, { "Mesures", "idClient" },
+                   { "RecoSoin", "idClient" },   { "PDFTable", "idClient" } };
+
+    QSqlDatabase base = QSqlDatabase::database();
+    if (!base.transaction()) {
+        if (erreur)
+            *erreur = texteErreurBase(base.lastError());
+        return false;
+    }
+    for (const auto &l : lignes) {
+        QSqlQuery q;
+        const bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                      .arg(QLatin1String(l.table), QLatin1String(l.colonne)))
+            && (q.addBindValue(id), q.exec());
+        if (!ok) {
+            if (erreur)
+                *erreur = texteErreurBase(q.lastError());
+            base.rollback();
+            return false;
+        }
+    }
+    if (avantValidation && !avantValidation()) {
+        if (erreur)
+            erreur->clear();
+        base.rollback();
+        return false;
+    }
+    if (!base.commit()) {
+        if (erreur)
+            *erreur = texteErreurBase(base.lastError());
+        base.rollback();
+        return false;
+    }
+    return true;
+}
+
+QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom,
+                          QString *erreur)
+{
+    // a client chosen by id stays that client, whatever namesakes exist
+    if (clientPorteLeNom(idActuel, nom, prenom))
+        return idActuel;
+    // otherwise the client was just created: the newest row of that name
+    QSqlQuery q;
+    const bool prepare = q.prepare(QStringLiteral("SELECT id FROM Client WHERE Nom LIKE ? ESCAPE '\\' "
+                                                  "AND Prenom LIKE ? ESCAPE '\\' ORDER BY id DESC"));
+    q.addBindValue(echapperMotifLike(nom));
+    q.addBindValue(echapperMotifLike(prenom));
+    if (!prepare || !q.exec()) {
+        qWarning() << "HomePage client lookup error:" << q.lastError();
+        if (erreur)
+            *erreur = texteErreurBase(q.lastError());
+        return idActuel;
+    }
+    if (!q.next())
+        return idActuel;
+    return q.value(0).toString();
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Escapes a typed text for "LIKE ? ESCAPE '\'", so that "%" and "_" match
 // themselves.
 QString echapperMotifLike(const QString &texte);
@@ -30,5 +32,20 @@ void viderQuestionnaire();
 // client has none). False when the statement fails; then erreur, when given,
 // receives the database's error text.
 bool chargerQuestionnaire(const QString &id, QString *erreur = nullptr);
+
+// Deletes the client's rows of every table (Client, Question, Historique,
+// Mesures, RecoSoin, PDFTable) in one transaction. avantValidation runs last,
+// before the commit; when it returns false everything is rolled back. False
+// on any failure, nothing deleted; erreur then receives the database's text
+// (empty when avantValidation refused).
+bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avantValidation,
+                           QString *erreur);
+
+// The id of the current client: idActuel when it names a Client row with
+// this surname and first name, otherwise the newest row whose names match
+// (LIKE, ASCII case ignored), otherwise idActuel unchanged. When the lookup
+// fails erreur, when given, receives the database's text.
+QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom,
+                          QString *erreur = nullptr);
 
 #endif // REQUETESCLIENT_H

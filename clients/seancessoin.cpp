@@ -138,11 +138,16 @@ ResultatBascule basculerSeance(qlonglong ligne, const QString &idClient, const Q
                                QString *erreur)
 {
     QSqlQuery lecture;
-    lecture.prepare(QStringLiteral(
+    const bool lisible = lecture.prepare(QStringLiteral(
         "SELECT date, heure FROM RecoSoin WHERE rowid = ? AND idClient = ?"));
     lecture.addBindValue(ligne);
     lecture.addBindValue(idClient);
-    if (!lecture.exec() || !lecture.next())
+    if (!lisible || !lecture.exec()) {
+        if (erreur)
+            *erreur = texteErreur(lecture.lastError());
+        return ResultatBascule::EchecLecture;
+    }
+    if (!lecture.next())
         return ResultatBascule::Introuvable;
 
     const QString moment = momentSeance(lecture.value(0).toString(), lecture.value(1).toString());

@@ -43,10 +43,11 @@ enum class ResultatForfait { Ajoute, EchecNumerotation, EchecInsertion };
 ResultatForfait ajouterForfait(const QString &idClient, const QString &duree, const QString &axe,
                                int taille, QString *erreur = nullptr);
 
-enum class ResultatBascule { Basculee, Introuvable, EchecEcriture };
+enum class ResultatBascule { Basculee, Introuvable, EchecLecture, EchecEcriture };
 
 // Marks the session stored in RecoSoin row ligne (its rowid) of the client
-// done at maintenant, or back to not done when it was done.
+// done at maintenant, or back to not done when it was done. On a failed
+// statement erreur receives the database's text.
 ResultatBascule basculerSeance(qlonglong ligne, const QString &idClient, const QDateTime &maintenant,
                                QString *erreur = nullptr);
 

@@ -72,10 +72,8 @@ QString AvantApres::afficherPhoto(QLabel *vue, int mode, std::initializer_list<m
     else if (!photo.isEmpty() && getModeAvantApres() == mode && clientDuCliche == id
              && QFileInfo::exists(emplacementPhoto1))
         montree = emplacementPhoto1; // taken for this client but not stored
-    // read from the file: a photo replaced within the same second at the same
-    // size would come back stale from the pixmap cache
-    vue->setPixmap(QPixmap::fromImage(
-        QImage(montree.isEmpty() ? QStringLiteral(":/images/img_compare.jpg") : montree)));
+    vue->setPixmap(lireImageSansCache(
+        montree.isEmpty() ? QStringLiteral(":/images/img_compare.jpg") : montree));
     for (myButton *bouton : boutons) {
         bouton->setEnabled(!montree.isEmpty());
         if (montree.isEmpty())

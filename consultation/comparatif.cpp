@@ -3,6 +3,7 @@
 
 #include "consultation.h"
 #include "ecranmesure.h"
+#include "fichiers.h"
 #include "menuderoulant.h"
 #include "messagesclient.h"
 #include "session.h"
@@ -50,13 +51,6 @@ const Comparaison COMPARAISONS[] = {
 const Comparaison AUCUNE = { ":/images/img_resultat.jpg", "", { nullptr, nullptr, nullptr },
                              nullptr, nullptr, nullptr };
 
-// Read from the file each time: a result image rewritten within the same
-// second at the same size would come back stale from the pixmap cache.
-QPixmap lireImage(const QString &chemin)
-{
-    return QPixmap::fromImage(QImage(chemin));
-}
-
 const Comparaison &comparaison(int code)
 {
     return code >= 1 && code <= 5 ? COMPARAISONS[code - 1] : AUCUNE;
@@ -83,11 +77,11 @@ Comparatif::Comparatif(QWidget *parent)
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
 
     const Comparaison &c = comparaison(getMesureComparee());
-    ui->img_mesure->setPixmap(lireImage(QString::fromLatin1(c.imageClient)));
+    ui->img_mesure->setPixmap(lireImageSansCache(QString::fromLatin1(c.imageClient)));
     QPushButton *miniatures[] = { ui->compare_1, ui->compare_2, ui->compare_3 };
     QLabel *mots[] = { ui->comparatif_1, ui->comparatif_2, ui->comparatif_3 };
     for (int i = 0; i < 3; ++i) {
-        miniatures[i]->setIcon(QIcon(lireImage(reference(c, i + 1))));
+        miniatures[i]->setIcon(QIcon(lireImageSansCache(reference(c, i + 1))));
         if (c.niveaux[i])
             mots[i]->setText(tr(c.niveaux[i]));
         else

@@ -2,6 +2,7 @@
 #include "ui_consultation.h"
 
 #include "ecranpdv.h"
+#include "fichiers.h"
 #include "homepage.h"
 #include "menuderoulant.h"
 #include "progresswidget.h"
@@ -99,7 +100,7 @@ void Consultation::refreshAffichage()
     for (const auto &tuile : tuiles) {
         const QString chemin = QString::fromLatin1(tuile.image);
         if (QFileInfo::exists(chemin)) {
-            tuile.vignette->setPixmap(QPixmap(chemin));
+            tuile.vignette->setPixmap(lireImageSansCache(chemin));
             tuile.titre->setStyleSheet(STYLE_TITRE_FAIT);
         } else {
             toutes = false;

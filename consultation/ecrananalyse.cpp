@@ -28,6 +28,7 @@ void EcranAnalyse::preparer(const VuesAnalyse &vues)
     m_vues = vues;
     afficherPleinEcran();
     setStyleSheet(m_mesure.style);
+    preparerBoutons(vues.comparatif, vues.valider);
     m_mesure.ecrireFaite(QString());
     vues.image->setPixmap(chargerPhoto(m_mesure.sortie));
     vues.fond->setPixmap(QPixmap(m_mesure.fond));

@@ -1,5 +1,6 @@
 #include "ecranmesure.h"
 
+#include "fichiers.h"
 #include "comparatif.h"
 #include "consultation.h"
 #include "menuderoulant.h"
@@ -15,7 +16,7 @@
 QPixmap chargerPhoto(const QString &chemin)
 {
     if (QFileInfo::exists(chemin))
-        return QPixmap(chemin);
+        return lireImageSansCache(chemin);
     return QPixmap(QStringLiteral(":/images/img_resultat.jpg"));
 }
 

@@ -69,8 +69,12 @@ struct Analyse
     int (*fonction)(const char *, int, const char *);
     int (*seuil)();
     const char *sortie;
+    const char *resultat; // result image of the measurement
     void (*ecrireValeur)(double);
     void (*ecrireFaite)(QString);
+    void (*ecrireLibelle)(QString);
+    void (*ecrireNiveau)(QString);
+    void (*ecrireNote)(int);
 };
 
 } // namespace
@@ -188,7 +192,7 @@ void ecranPDV::snap()
         return;
     }
 
-    ui->showPreview->setPixmap(QPixmap(photo));
+    ui->showPreview->setPixmap(lireImageSansCache(photo));
     ui->showPreview->show();
     QPushButton *boutons[] = { ui->photo1, ui->photo2, ui->photo3 };
     boutons[&e - EMPLACEMENTS]->setIcon(QIcon(QString::fromLatin1(e.iconeCochee)));
@@ -307,9 +311,13 @@ void ecranPDV::validerAvantApres()
 
 bool ecranPDV::analyser(int code)
 {
-    static const Analyse SEBUM { Sebum, getSeuil1, "sebumtmp.bmp", setValeurSebum, setSebumFait };
-    static const Analyse PELLICULES { Squame, getSeuil2, "pelliculetmp.bmp", setValeurPellicules,
-                                      setPelliculesFait };
+    static const Analyse SEBUM { Sebum,         getSeuil1,      "sebumtmp.bmp",
+                                 "sebum.bmp",   setValeurSebum, setSebumFait,
+                                 setLibelleSebum, setNiveauSebum, setNoteSebum };
+    static const Analyse PELLICULES { Squame,          getSeuil2,           "pelliculetmp.bmp",
+                                      "pellicule.bmp", setValeurPellicules, setPelliculesFait,
+                                      setLibellePellicules, setNiveauPellicules,
+                                      setNotePellicules };
     const Analyse &analyse = code == 4 ? SEBUM : PELLICULES;
 
     const QByteArray photo = QFile::encodeName(cheminAnalyse(EMPLACEMENTS[0].photo));
@@ -319,11 +327,16 @@ bool ecranPDV::analyser(int code)
         analyse.ecrireValeur(resultat);
         return true;
     }
-    // no result: the measurement no longer holds one
+    // no result: the measurement counts as not done, and nothing of an
+    // earlier analysis stays to be shown, graded or reported
     qWarning() << "ecranPDV: analysis" << code << "failed:" << resultat;
-    analyse.ecrireValeur(-1);
+    analyse.ecrireValeur(0);
     analyse.ecrireFaite(QString());
+    analyse.ecrireLibelle(QString());
+    analyse.ecrireNiveau(QString());
+    analyse.ecrireNote(0);
     supprimerSiPresent(cheminAnalyse(analyse.sortie));
+    supprimerSiPresent(cheminAnalyse(analyse.resultat));
     return false;
 }
 

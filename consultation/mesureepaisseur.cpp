@@ -19,8 +19,15 @@ double moyenneEpaisseur(const QList<int> &mesures)
 {
     if (mesures.isEmpty())
         return 0;
-    const double somme = std::accumulate(mesures.cbegin(), mesures.cend(), 0.0);
-    return somme / mesures.size();
+    // whole micrometres, halves rounded up: floor((2 * sum + n) / (2 * n))
+    const long long somme = std::accumulate(mesures.cbegin(), mesures.cend(), 0LL);
+    const long long n = mesures.size();
+    const long long numerateur = 2 * somme + n;
+    const long long diviseur = 2 * n;
+    long long moyenne = numerateur / diviseur;
+    if (numerateur % diviseur != 0 && numerateur < 0)
+        --moyenne;
+    return static_cast<double>(moyenne);
 }
 
 Niveau niveauEpaisseur(int micrometres)

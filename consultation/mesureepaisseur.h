@@ -19,7 +19,8 @@ int epaisseurMicrometres(int xPremiere, int xSeconde);
 // The value as shown and graded: capped at 200.
 int epaisseurAffichee(int micrometres);
 
-// Mean of the photos that were measured; 0 when none was.
+// Mean of the photos that were measured, in whole micrometres with halves
+// rounded up; 0 when none was.
 double moyenneEpaisseur(const QList<int> &mesures);
 
 // Below 70 thin (1), up to 89 normal (2), from 90 thick (3). The display

@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 bash tools/build.sh
 mkdir -p run
+# the deployment file holds the mail password: its owner alone may read it
+[ -e run/deploiement.ini ] || install -m 600 data/deploiement.ini run/deploiement.ini
+chmod 600 run/deploiement.ini
 cp -rn data/. run/
 cp -rn build/data/. run/
 cd run

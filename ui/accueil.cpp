@@ -2,6 +2,8 @@
 #include "ui_accueil.h"
 
 #include "accueilclient.h"
+#include "cadrepopup.h"
+#include "popup.h"
 
 #include <QTimer>
 
@@ -26,4 +28,24 @@ void Accueil::FinduTimer()
     auto *accueilClient = new AccueilClient(this);
     accueilClient->setModal(true);
     accueilClient->show();
+    if (m_avis) {
+        // the home screen is modal: the message moves above it
+        m_avis->setParent(accueilClient, m_avis->windowFlags());
+        centrerSurParent(m_avis);
+        m_avis->show();
+        m_avis->raise();
+        m_avis->activateWindow();
+    }
+}
+
+void Accueil::signalerAuDemarrage(const QString &message)
+{
+    // one message at a time: a later one waits for the first to be read
+    if (!m_avis) {
+        m_avis = new PopUp(this);
+        m_avis->setModal(true);
+        m_avis->setMessage(message);
+    }
+    m_avis->show();
+    m_avis->raise();
 }

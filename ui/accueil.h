@@ -2,6 +2,9 @@
 #define ACCUEIL_H
 
 #include <QDialog>
+#include <QPointer>
+
+class PopUp;
 
 namespace Ui {
 class Accueil;
@@ -17,11 +20,17 @@ public:
     explicit Accueil(QWidget *parent = nullptr);
     ~Accueil() override;
 
+    // A start-up message: shown over the splash at once, and kept above the
+    // home screen once that opens, so that it can be read and acknowledged.
+    // While one is open a further call only raises it.
+    void signalerAuDemarrage(const QString &message);
+
 public slots:
     void FinduTimer();
 
 private:
     Ui::Accueil *ui;
+    QPointer<PopUp> m_avis;
 };
 
 #endif // ACCUEIL_H

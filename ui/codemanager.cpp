@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QSettings>
 
 namespace Ui {
 
@@ -138,8 +137,7 @@ bool CodeManager::codeAccepte(const QString &saisi) const
 {
     if (saisi.isEmpty())
         return false;
-    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
-    if (saisi == reglages.value(QStringLiteral("CodeManager/code")).toString())
+    if (saisi == codeManagerConfigure())
         return true;
     // the installation's fallback code; empty or missing disables it
     const QString secours = valeurDeploiement(QStringLiteral("codeSecours"));
@@ -155,7 +153,9 @@ void CodeManager::onValiderClicked()
 
     if (!codeAccepte(ui->text_code->text())) {
         auto *message = new PopUp(parentWidget());
-        message->setMessage(tr("Le code saisi n'est pas le bon"));
+        message->setMessage(codeManagerConfigure().isEmpty()
+                                ? tr("Aucun code manager n'est configuré sur cet appareil.")
+                                : tr("Le code saisi n'est pas le bon"));
         message->setModal(true);
         message->show();
         close();
@@ -163,7 +163,13 @@ void CodeManager::onValiderClicked()
     }
 
     if (mode == QLatin1String("parametres")) {
-        ouvrirEcran<FicheCentre>(this);
+        // the settings screen takes the place of the covered screen, so that
+        // leaving it does not leave that screen open beneath the next one
+        QWidget *couvert = parentWidget();
+        auto *centre = new FicheCentre(couvert ? couvert->parentWidget() : nullptr);
+        if (couvert)
+            connect(centre, &mafenetre::OkToclose, couvert, &QWidget::close, connexionRelais);
+        passerLaMain(this, centre);
         return;
     }
 

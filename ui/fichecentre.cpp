@@ -18,6 +18,8 @@ FicheCentre::FicheCentre(QWidget *parent)
     disconnect(ui->enregistrer, nullptr, this, nullptr);
     connect(ui->saisi_email_contact, &QLineEdit::textChanged, this,
             &FicheCentre::on_saisi_email_textChanged);
+    // the host is part of the save rule: its change re-checks it
+    connect(ui->saisi_smtp_host, &QLineEdit::textChanged, this, &FicheCentre::debloquerBoutons);
     showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -25,8 +25,7 @@ namespace {
 
 // Deletes the client's rows of table; the id is bound, never spliced.
 // Failures are shown by the caller, not logged.
-bool supprimerLignes(const char *table, const char *colonne, const QString &id,
-                     QSqlError *erreur = nullptr)
+bool supprimerLignes(const char *table, const char *colonne, const QString &id)
 {
     QSqlQuery requete;
     bool ok = requete.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
@@ -35,8 +34,6 @@ bool supprimerLignes(const char *table, const char *colonne, const QString &id,
         requete.bindValue(QStringLiteral(":id"), id);
         ok = requete.exec();
     }
-    if (!ok && erreur)
-        *erreur = requete.lastError();
     return ok;
 }
 
@@ -116,16 +113,23 @@ void MyPopUp::on_btn_oui_clicked()
 
 void MyPopUp::supprimerFiche(const QString &id)
 {
-    QSqlError erreur;
-    if (!supprimerLignes("Client", "id", id, &erreur)) {
-        const QString texte =
-            erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
-        QMessageBox::critical(this, tr("erreur"), texte);
+    // the rows and the folder go together: the folder is moved aside inside
+    // the transaction and comes back if anything fails
+    bool dossierDeCote = false;
+    QString erreur;
+    const bool supprime = supprimerClientEnBase(
+        id, [&] { return dossierDeCote = mettreDossierClientDeCote(id); }, &erreur);
+    if (!supprime) {
+        if (dossierDeCote)
+            remettreDossierClient(id);
+        QMessageBox::critical(this, tr("erreur"),
+                              erreur.isEmpty()
+                                  ? tr("Le dossier du client n'a pas pu être supprimé : rien "
+                                       "n'a été supprimé.")
+                                  : erreur);
         return;
     }
-    const bool dossierSupprime = supprimerDossierClient(id);
-    for (const char *table : { "Question", "Historique", "Mesures", "RecoSoin", "PDFTable" })
-        supprimerLignes(table, "idClient", id);
+    const bool dossierSupprime = supprimerDossierMisDeCote(id);
 
     auto *liste = new Liste(parentSuivant());
     remplacerEcran(liste);

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextStream>
 #include <QtMath>
 #include <cstdio>
@@ -75,6 +76,145 @@ bool porteSaLegende(const QString &kind, int w)
     return toujours.contains(kind) || (petitsBoutons.contains(kind) && w <= 110);
 }
 
+// The symbol of an icon or small button, told by its file name; false when
+// the name has none.
+bool dessinerSymbole(QPainter &p, const QString &path, int w, int h, const QColor &encre)
+{
+    const QString nom = QFileInfo(path).completeBaseName().toLower();
+    const double s = qMin(w, h);
+    const QPointF c(w / 2.0, h / 2.0);
+    const double e = qMax(2.0, s / 12.0); // stroke width
+    QPen trait(encre, e, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(trait);
+    p.setBrush(Qt::NoBrush);
+    const auto fleche = [&](bool gauche) {
+        const double d = s * 0.3, sens = gauche ? -1 : 1;
+        p.drawLine(c + QPointF(-d * sens, 0), c + QPointF(d * sens, 0));
+        p.drawLine(c + QPointF(d * sens, 0), c + QPointF(d * sens * 0.2, -d * 0.8));
+        p.drawLine(c + QPointF(d * sens, 0), c + QPointF(d * sens * 0.2, d * 0.8));
+    };
+    const auto triangle = [&](bool gauche) {
+        const double d = s * 0.28, sens = gauche ? -1 : 1;
+        p.setBrush(encre);
+        p.drawPolygon(QPolygonF({ c + QPointF(d * sens, 0), c + QPointF(-d * sens, -d),
+                                  c + QPointF(-d * sens, d) }));
+    };
+    const auto coche = [&](QPointF centre, double d) {
+        p.drawPolyline(QPolygonF({ centre + QPointF(-d, 0), centre + QPointF(-d * 0.3, d * 0.7),
+                                   centre + QPointF(d, -d * 0.7) }));
+    };
+
+    if (nom == "back" || nom == "icone_fleche_back") {
+        fleche(true);
+    } else if (nom == "icone_fleche") {
+        const double d = s * 0.3;
+        p.drawPolyline(QPolygonF({ c + QPointF(-d, -d / 2), c + QPointF(0, d / 2),
+                                   c + QPointF(d, -d / 2) }));
+    } else if (nom == "icone_photo") {
+        // camera body, lens and the shutter release
+        const QRectF corps(c.x() - s * 0.4, c.y() - s * 0.25, s * 0.8, s * 0.55);
+        p.drawRoundedRect(corps, e, e);
+        p.drawEllipse(QPointF(c.x(), c.y() + s * 0.03), s * 0.16, s * 0.16);
+        p.drawLine(QPointF(c.x() + s * 0.15, corps.top() - e), QPointF(c.x() + s * 0.3, corps.top() - e));
+    } else if (nom == "redo") {
+        const QRectF cercle(c.x() - s * 0.28, c.y() - s * 0.28, s * 0.56, s * 0.56);
+        p.drawArc(cercle, 60 * 16, 290 * 16);
+        const QPointF bout(c.x() + s * 0.14, c.y() - s * 0.24);
+        p.drawLine(bout, bout + QPointF(-s * 0.02, -s * 0.14));
+        p.drawLine(bout, bout + QPointF(-s * 0.15, s * 0.02));
+    } else if (nom == "validate" || nom == "validate_un") {
+        coche(c, s * 0.3);
+    } else if (nom.startsWith("btn_check_image_") || nom.startsWith("btn_uncheck_image_")) {
+        QFont f("Nimbus Sans");
+        f.setBold(true);
+        f.setPixelSize(int(s * 0.45));
+        p.setFont(f);
+        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, nom.right(1));
+        if (nom.startsWith("btn_check"))
+            coche(QPointF(w * 0.78, h * 0.22), s * 0.12);
+    } else if (nom == "fermer") {
+        const double d = s * 0.25;
+        p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+        p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+    } else if (nom == "moins" || nom == "plus" || nom == "plus_catalogue") {
+        const double d = s * 0.28;
+        p.drawLine(c + QPointF(-d, 0), c + QPointF(d, 0));
+        if (nom != "moins")
+            p.drawLine(c + QPointF(0, -d), c + QPointF(0, d));
+    } else if (nom == "reculer" || nom == "slide_gauche") {
+        triangle(true);
+    } else if (nom == "avancer" || nom == "slide_droit") {
+        triangle(false);
+    } else if (nom == "btn_email") {
+        const QRectF env(c.x() - s * 0.32, c.y() - s * 0.22, s * 0.64, s * 0.44);
+        p.drawRect(env);
+        p.drawPolyline(QPolygonF({ env.topLeft(), QPointF(c.x(), c.y() + s * 0.04), env.topRight() }));
+    } else if (nom == "btn_imprimer") {
+        p.drawRect(QRectF(c.x() - s * 0.18, c.y() - s * 0.32, s * 0.36, s * 0.2));
+        p.drawRoundedRect(QRectF(c.x() - s * 0.34, c.y() - s * 0.12, s * 0.68, s * 0.3), e, e);
+        p.setBrush(encre);
+        p.drawRect(QRectF(c.x() - s * 0.18, c.y() + s * 0.1, s * 0.36, s * 0.2));
+    } else if (nom == "btn_voir") {
+        QPainterPath oeil;
+        oeil.moveTo(c.x() - s * 0.36, c.y());
+        oeil.quadTo(c.x(), c.y() - s * 0.32, c.x() + s * 0.36, c.y());
+        oeil.quadTo(c.x(), c.y() + s * 0.32, c.x() - s * 0.36, c.y());
+        p.drawPath(oeil);
+        p.setBrush(encre);
+        p.drawEllipse(c, s * 0.09, s * 0.09);
+    } else if (nom == "btn_supprimer") {
+        // a bin
+        p.drawLine(QPointF(c.x() - s * 0.3, c.y() - s * 0.24), QPointF(c.x() + s * 0.3, c.y() - s * 0.24));
+        p.drawLine(QPointF(c.x() - s * 0.08, c.y() - s * 0.32), QPointF(c.x() + s * 0.08, c.y() - s * 0.32));
+        p.drawPolygon(QPolygonF({ QPointF(c.x() - s * 0.22, c.y() - s * 0.18),
+                                  QPointF(c.x() + s * 0.22, c.y() - s * 0.18),
+                                  QPointF(c.x() + s * 0.17, c.y() + s * 0.32),
+                                  QPointF(c.x() - s * 0.17, c.y() + s * 0.32) }));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The two flags of the language switch.
+void dessinerDrapeau(QPainter &p, const QString &path, int w, int h)
+{
+    if (path.contains("drap_fr")) {
+        p.fillRect(QRectF(0, 0, w / 3.0, h), QColor(0, 85, 164));
+        p.fillRect(QRectF(w / 3.0, 0, w / 3.0, h), Qt::white);
+        p.fillRect(QRectF(2 * w / 3.0, 0, w / 3.0 + 1, h), QColor(239, 65, 53));
+        return;
+    }
+    p.fillRect(QRectF(0, 0, w, h), QColor(1, 33, 105));
+    p.setPen(QPen(Qt::white, h / 5.0));
+    p.drawLine(QPointF(0, 0), QPointF(w, h));
+    p.drawLine(QPointF(0, h), QPointF(w, 0));
+    p.setPen(QPen(QColor(200, 16, 46), h / 12.0));
+    p.drawLine(QPointF(0, 0), QPointF(w, h));
+    p.drawLine(QPointF(0, h), QPointF(w, 0));
+    p.setPen(QPen(Qt::white, h / 3.0));
+    p.drawLine(QPointF(w / 2.0, 0), QPointF(w / 2.0, h));
+    p.drawLine(QPointF(0, h / 2.0), QPointF(w, h / 2.0));
+    p.setPen(QPen(QColor(200, 16, 46), h / 5.0));
+    p.drawLine(QPointF(w / 2.0, 0), QPointF(w / 2.0, h));
+    p.drawLine(QPointF(0, h / 2.0), QPointF(w, h / 2.0));
+}
+
+// A care step's code, "VM 4.1" from "vm4_1_check": a blue disc when chosen,
+// a white ring on a transparent ground otherwise, the code in white.
+void dessinerEtape(QPainter &p, const QString &path, int w, int h)
+{
+    const QString nom = QFileInfo(path).completeBaseName().toLower();
+    const bool choisie = !nom.contains("uncheck");
+    QString code = nom.section('_', 0, nom.startsWith("vm4") ? 1 : 0).mid(2);
+    code.replace('_', '.');
+    const QRectF disque = QRectF(0, 0, w, h).adjusted(2, 2, -2, -2);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(choisie ? QBrush(QColor(31, 100, 177)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(disque);
+    dessinerTexte(p, disque.toRect().adjusted(6, 6, -6, -6), "VM " + code, Qt::white);
+}
+
 // Tiles under the touch zones that a background carries ("x,y,w,h" each).
 void dessinerZones(QPainter &p, const QString &zones)
 {
@@ -99,10 +239,13 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
     const QColor encre = fond.lightness() > 150 ? QColor(40, 60, 90) : QColor(255, 255, 255);
     const bool estFond = kind.endsWith(QLatin1String("background"));
     if (estFond && w >= 1280 && h >= 800) {
-        // the symbols that transparent touch zones cover on most screens
+        // the symbols that transparent touch zones cover on most screens;
+        // none where the screen has no such button
         p.setPen(QPen(encre, 4));
-        for (int i = 0; i < 3; ++i)
-            p.drawLine(22, 18 + i * 12, 58, 18 + i * 12);
+        if (!zones.contains(QLatin1String("sans-menu"))) {
+            for (int i = 0; i < 3; ++i)
+                p.drawLine(22, 18 + i * 12, 58, 18 + i * 12);
+        }
         if (!zones.contains(QLatin1String("sans-retour"))) {
             p.drawLine(25, 765, 60, 765);
             p.drawLine(25, 765, 40, 752);
@@ -148,18 +291,26 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
             p.drawEllipse(r.center(), h * 0.09, h * 0.09);
         }
     } else if (kind == "indicator") {
-        // a ring, filled when ticked
+        // a white ring with a dark edge, seen on dark and light grounds alike,
+        // a blue dot inside when ticked
         img.fill(Qt::transparent);
         const bool coche = !path.contains("uncheck");
-        const QRectF cercle = QRectF(0, 0, w, h).adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15);
-        p.setPen(QPen(QColor(31, 100, 177), qMax(2.0, w / 14.0)));
-        p.setBrush(Qt::NoBrush);
+        const QRectF cercle = QRectF(0, 0, w, h).adjusted(w * 0.12, h * 0.12, -w * 0.12, -h * 0.12);
+        p.setPen(QPen(QColor(20, 50, 90), qMax(1.5, w / 20.0)));
+        p.setBrush(Qt::white);
         p.drawEllipse(cercle);
         if (coche) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(31, 100, 177));
-            p.drawEllipse(cercle.adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15));
+            p.drawEllipse(cercle.adjusted(w * 0.14, h * 0.14, -w * 0.14, -h * 0.14));
         }
+    } else if (kind == "icon" && path.contains("drap_")) {
+        dessinerDrapeau(p, path, w, h);
+    } else if (kind == "step indicator") {
+        img.fill(Qt::transparent);
+        dessinerEtape(p, path, w, h);
+    } else if ((kind == "button" || kind == "icon") && dessinerSymbole(p, path, w, h, encre)) {
+        // drawn as its symbol
     } else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {
         p.setPen(QPen(encre, 1));
         p.drawRect(0, 0, w - 1, h - 1);

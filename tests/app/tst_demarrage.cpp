@@ -145,14 +145,31 @@ private slots:
         QCOMPARE(QFile::permissions(conf) & (QFile::ReadGroup | QFile::ReadOther),
                  QFile::Permissions());
 
-        const QStringList lignes = p.journal().split('\n', Qt::SkipEmptyParts);
-        QVERIFY(lignes.size() >= 4);
+        QStringList lignes = p.journal().split('\n', Qt::SkipEmptyParts);
+        // no deployment file, so no manager code: said once, right after the guard
+        QVERIFY(lignes.size() >= 5);
+        QVERIFY2(lignes[1].contains(" Warning: no manager code configured"), qPrintable(lignes[1]));
+        lignes.removeAt(1);
         QVERIFY(lignes[0].endsWith(" Warning: Application exécutée avec succès."));
         QVERIFY(lignes[1].contains(" Debug: langue du systeme accueil = "));
         QVERIFY(lignes[2].endsWith(" Debug: creation ma fenetre"));
         QVERIFY(lignes[3].endsWith(" Debug: " + ACCUEIL_OUVERT));
         for (const QString &l : lignes)
             QVERIFY2(!l.contains("Warning: createClientTable"), qPrintable(l));
+    }
+
+    void codeConfigureRienAuJournal()
+    {
+        // a configured code is neither reported missing nor written anywhere in the log
+        EnvironnementTest env;
+        ecrireFichier(env.chemin("deploiement.ini"), "[Deploiement]\ncodeDefaut=Zq81x;y\n");
+        Programme p(env);
+        p.demarrer();
+        QVERIFY2(p.attendreLigne(ACCUEIL_OUVERT), qPrintable(p.etat()));
+        QVERIFY(!p.journal().contains("no manager code"));
+        QVERIFY(!p.journal().contains("Zq81x"));
+        QSettings s(env.dossierReglages() + "/VLM/Velmora.conf", QSettings::IniFormat);
+        QCOMPARE(s.value("CodeManager/code").toString(), QString("Zq81x;y"));
     }
 
     void deuxiemeDemarrageNeChangeRien()
@@ -234,9 +251,9 @@ private slots:
         const QStringList lignes = p.journal().split('\n', Qt::SkipEmptyParts);
         const int erreur = lignes.indexOf(QRegularExpression(".* Warning: createClientTable error: .*"));
         QVERIFY(erreur > 0);
-        // the start-up pop-up has no parent: one construction line only
+        // the start-up pop-up goes over the splash
         QVERIFY(lignes.value(erreur + 1).endsWith(" Debug: creation ma fenetre"));
-        QVERIFY(!lignes.value(erreur + 2).contains("PARENT PARENT"));
+        QVERIFY(lignes.value(erreur + 2).endsWith(ACCUEIL_OUVERT));
         QVERIFY(QFile::exists(env.chemin("seuil.ini")));
     }
 

@@ -156,6 +156,61 @@ private slots:
         qunsetenv("VELMORA_DEPLOIEMENT");
         QCOMPARE(valeurDeploiement("codeDefaut"), QString());
     }
+
+    void lectureDuDeploiement_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("virgules et points-virgules")
+            << QByteArray("[Deploiement]\nsmtpPassword=a,b;c d;;e\n") << "smtpPassword"
+            << "a,b;c d;;e";
+        QTest::newRow("blancs interieurs gardes, bords retires")
+            << QByteArray("smtpPassword =  mot  de   passe  \n") << "smtpPassword"
+            << "mot  de   passe";
+        QTest::newRow("egal et guillemets dans la valeur")
+            << QByteArray("smtpPassword=x=y\"z'\n") << "smtpPassword" << "x=y\"z'";
+        QTest::newRow("point-virgule en tete de valeur")
+            << QByteArray("smtpPassword=;abc\n") << "smtpPassword" << ";abc";
+        QTest::newRow("fins de ligne CRLF")
+            << QByteArray("codeDefaut=1234\r\nsmtpHost=h\r\n") << "codeDefaut" << "1234";
+        QTest::newRow("marque d'ordre des octets")
+            << QByteArray("\xEF\xBB\xBF" "codeDefaut=77\n") << "codeDefaut" << "77";
+        QTest::newRow("accents UTF-8")
+            << QByteArray("nom=\xC3\xA9t\xC3\xA9\n") << "nom" << QString::fromUtf8("été");
+        QTest::newRow("commentaires ignores")
+            << QByteArray("; codeDefaut=1\n# codeDefaut=2\ncodeDefaut=3\n") << "codeDefaut"
+            << "3";
+        QTest::newRow("derniere valeur gardee")
+            << QByteArray("codeDefaut=1\ncodeDefaut=2\n") << "codeDefaut" << "2";
+        QTest::newRow("valeur vide") << QByteArray("codeSecours=\n") << "codeSecours" << "";
+        QTest::newRow("ligne sans egal ignoree")
+            << QByteArray("codeDefaut\n=orpheline\n") << "codeDefaut" << "";
+        QTest::newRow("sans fin de ligne") << QByteArray("camera=v4l2") << "camera" << "v4l2";
+    }
+
+    void lectureDuDeploiement()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QString, cle);
+        QFETCH(QString, attendu);
+        QCOMPARE(lireDeploiement(contenu).value(cle), attendu);
+
+        // the same through the file the program reads
+        EnvironnementTest env;
+        ecrireFichier(env.chemin("deploiement.ini"), contenu);
+        QCOMPARE(valeurDeploiement(cle), attendu);
+    }
+
+    void motDePasseDuDeploiementCopieIntact()
+    {
+        EnvironnementTest env;
+        ecrireFichier(env.chemin("deploiement.ini"),
+                      "[Deploiement]\nsmtpUserName=u@x.test\nsmtpPassword=p,a;s s\n");
+        QScopedPointer<QSettings> s(ouvrir());
+        ecrireReglagesPremierLancement(*s);
+        QCOMPARE(s->value("CodeManager/smtpPassword").toString(), QString("p,a;s s"));
+    }
 };
 
 QTEST_MAIN(TestReglages)

@@ -58,6 +58,7 @@ private slots:
     void reinitialisation();
     void idClient_data();
     void idClient();
+    void rechercheEchoueeMontreLErreur();
     void entete_data();
     void entete();
     void formulaire();
@@ -143,6 +144,11 @@ void TestHomePage::reinitialisation()
     setLibelleSebum("EXCES");
     setLibelleSensibilite("ROUGEUR");
     setDensiteFaite("true");
+    setEpaisseurFaite("true");
+    setSensibiliteFaite("true");
+    setSebumFait("true");
+    setPelliculesFait("true");
+    setMesureComparee(3);
     setNoteSebum(1);
     setNiveauDensite("faible");
 
@@ -157,8 +163,12 @@ void TestHomePage::reinitialisation()
                                  getLibelleSebum(), getLibelleSensibilite() };
     QCOMPARE(libelles, QStringList({ "", "", "", "", "" }));
     QCOMPARE(getParcours(), QString(""));
+    // the measurement sequence starts afresh: the hub unlocks from density
+    const QStringList faites { getDensiteFaite(), getEpaisseurFaite(), getSensibiliteFaite(),
+                               getSebumFait(), getPelliculesFait() };
+    QCOMPARE(faites, QStringList({ "", "", "", "", "" }));
+    QCOMPARE(getMesureComparee(), 0);
     // the rest of the measurement group is left as it was
-    QCOMPARE(getDensiteFaite(), QStringLiteral("true"));
     QCOMPARE(getNoteSebum(), 1);
     QCOMPARE(getNiveauDensite(), QStringLiteral("faible"));
 }
@@ -212,6 +222,20 @@ void TestHomePage::idClient()
     setPrenom(prenom);
     ouvrir();
     QCOMPARE(getIdClient(), resoudre(attendu));
+}
+
+void TestHomePage::rechercheEchoueeMontreLErreur()
+{
+    BoitesMessages boites;
+    const QString id = getIdClient();
+    QVERIFY(executer(QStringLiteral("ALTER TABLE Client RENAME TO ClientAilleurs")));
+    HomePage *page = ouvrir();
+    page->show();
+    QTRY_COMPARE(boites.vues.size(), 1);
+    QCOMPARE(boites.vues[0].icone, QMessageBox::Critical);
+    QCOMPARE(boites.vues[0].texte, QStringLiteral("no such table: Client"));
+    QCOMPARE(boites.vues[0].parent, page);
+    QCOMPARE(getIdClient(), id);
 }
 
 void TestHomePage::entete_data()

@@ -39,6 +39,9 @@ private slots:
     void textes_data();
     void textes();
     void ouvertureVideLaSession();
+    void civiliteParSaLegende_data();
+    void civiliteParSaLegende();
+    void indicateurCiviliteVisible();
     void regleEnregistrer_data();
     void regleEnregistrer();
     void enregistrement_data();
@@ -118,6 +121,60 @@ void TestNouveauClient::appuyer()
 void TestNouveauClient::enregistrerSansBouton()
 {
     QVERIFY(QMetaObject::invokeMethod(m_ecran, "enregistrer"));
+}
+
+void TestNouveauClient::civiliteParSaLegende_data()
+{
+    QTest::addColumn<QStringList>("touches"); // captions touched, in order
+    QTest::addColumn<QString>("choisie");
+
+    QTest::newRow("FEMME") << QStringList { "txt_femme" } << "femme";
+    QTest::newRow("HOMME") << QStringList { "txt_homme" } << "homme";
+    QTest::newRow("FEMME then HOMME") << QStringList { "txt_femme", "txt_homme" } << "homme";
+}
+
+void TestNouveauClient::civiliteParSaLegende()
+{
+    QFETCH(QStringList, touches);
+    QFETCH(QString, choisie);
+
+    ouvrir();
+    QTest::keyClicks(champ("nom"), "Martin");
+    QTest::keyClicks(champ("prenom"), "Anne");
+    QVERIFY(!bouton()->isEnabled());
+    for (const QString &legende : touches)
+        QTest::mouseClick(enfant<QLabel>(qPrintable(legende)), Qt::LeftButton);
+
+    QVERIFY(enfant<QRadioButton>(qPrintable(choisie))->isChecked());
+    QCOMPARE(enfant<QRadioButton>("femme")->isChecked(), choisie == QLatin1String("femme"));
+    QCOMPARE(enfant<QRadioButton>("homme")->isChecked(), choisie == QLatin1String("homme"));
+    // the civility now counts for the save button, as a touch on the button would
+    QVERIFY(bouton()->isEnabled());
+}
+
+void TestNouveauClient::indicateurCiviliteVisible()
+{
+    ouvrir();
+    auto *femme = enfant<QRadioButton>("femme");
+    const auto contraste = [](const QImage &image, const QColor &fond) {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - fond.red()) + qAbs(c.green() - fond.green())
+                        + qAbs(c.blue() - fond.blue()) > 150)
+                    ++pixels;
+            }
+        return pixels;
+    };
+    // the indicator stands out from the form's blue, and its state shows
+    const QColor bleu(0x1f, 0x64, 0xb1);
+    const QImage vide = m_ecran->grab(femme->geometry()).toImage();
+    QVERIFY2(contraste(vide, bleu) > 100, "no indicator seen");
+    QTest::mouseClick(femme, Qt::LeftButton);
+    QVERIFY(femme->isChecked());
+    const QImage choisi = m_ecran->grab(femme->geometry()).toImage();
+    QVERIFY(choisi != vide);
 }
 
 void TestNouveauClient::textes_data()

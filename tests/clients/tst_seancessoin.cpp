@@ -13,6 +13,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(ResultatBascule)
+
 namespace {
 
 QStringList numeros(int idClient)
@@ -60,6 +62,7 @@ private slots:
     void basculeNeToucheQueSaLigne();
     void basculeLigneSansDate();
     void basculeLigneDUnAutreClient();
+    void basculeEcritureRefusee_data();
     void basculeEcritureRefusee();
     void modeleListeLeClientDansLOrdre();
 
@@ -256,16 +259,37 @@ void TestSeancesSoin::basculeLigneDUnAutreClient()
     QCOMPARE(seancesSoin(5), QStringList { "0|00-00-0000|--h--" });
 }
 
+void TestSeancesSoin::basculeEcritureRefusee_data()
+{
+    QTest::addColumn<QString>("panne");
+    QTest::addColumn<ResultatBascule>("resultat");
+    QTest::addColumn<QString>("erreurAttendue");
+    QTest::addColumn<QStringList>("seancesApres");
+
+    QTest::newRow("write refused")
+        << "CREATE TRIGGER gel BEFORE UPDATE ON RecoSoin "
+           "BEGIN SELECT RAISE(ABORT, 'lecture seule'); END"
+        << ResultatBascule::EchecEcriture << "lecture seule"
+        << QStringList { "0|00-00-0000|--h--" };
+    // a read that fails is an error the user sees, not a missing row
+    QTest::newRow("read fails") << "ALTER TABLE RecoSoin RENAME TO RecoSoinAilleurs"
+                                << ResultatBascule::EchecLecture << "no such table: RecoSoin"
+                                << QStringList();
+}
+
 void TestSeancesSoin::basculeEcritureRefusee()
 {
+    QFETCH(QString, panne);
+    QFETCH(ResultatBascule, resultat);
+    QFETCH(QString, erreurAttendue);
+    QFETCH(QStringList, seancesApres);
+
     const qlonglong ligne = ajouterSeance(4, "0");
-    QVERIFY(executer("CREATE TRIGGER gel BEFORE UPDATE ON RecoSoin "
-                     "BEGIN SELECT RAISE(ABORT, 'lecture seule'); END"));
+    QVERIFY(executer(panne));
     QString erreur;
-    QCOMPARE(basculerSeance(ligne, "4", QDateTime::currentDateTime(), &erreur),
-             ResultatBascule::EchecEcriture);
-    QCOMPARE(erreur, QString("lecture seule"));
-    QCOMPARE(seancesSoin(4), QStringList { "0|00-00-0000|--h--" });
+    QCOMPARE(basculerSeance(ligne, "4", QDateTime::currentDateTime(), &erreur), resultat);
+    QCOMPARE(erreur, erreurAttendue);
+    QCOMPARE(seancesSoin(4), seancesApres);
 }
 
 void TestSeancesSoin::modeleListeLeClientDansLOrdre()

@@ -437,25 +437,36 @@ void TestEcranPDV::analyseEchouee_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("resultat");
     QTest::addColumn<QString>("suivant");
 
-    QTest::newRow("sebum") << 4 << "./Photo_Analyse/sebumtmp.bmp" << "sebometrie";
-    QTest::newRow("dandruff") << 5 << "./Photo_Analyse/pelliculetmp.bmp" << "Pellicules";
+    QTest::newRow("sebum") << 4 << "./Photo_Analyse/sebumtmp.bmp" << "./Photo_Analyse/sebum.bmp"
+                           << "sebometrie";
+    QTest::newRow("dandruff") << 5 << "./Photo_Analyse/pelliculetmp.bmp"
+                              << "./Photo_Analyse/pellicule.bmp" << "Pellicules";
 }
 
 void TestEcranPDV::analyseEchouee()
 {
     QFETCH(int, code);
     QFETCH(QString, sortie);
+    QFETCH(QString, resultat);
     QFETCH(QString, suivant);
 
     ecrireDeploiement("simulee");
-    // an earlier measurement, with its output image
+    // an earlier measurement of both, graded, with its images
     setValeurSebum(30);
     setSebumFait(QStringLiteral("true"));
+    setLibelleSebum(QStringLiteral("TENDANCE GRASSE"));
+    setNiveauSebum(QStringLiteral("tendance grasse"));
+    setNoteSebum(2);
     setValeurPellicules(30);
     setPelliculesFait(QStringLiteral("true"));
+    setLibellePellicules(QStringLiteral("SAIN"));
+    setNiveauPellicules(QStringLiteral("sain"));
+    setNotePellicules(3);
     QVERIFY(ecrireFichier(sortie, "earlier"));
+    QVERIFY(ecrireFichier(resultat, "earlier"));
 
     ouvrir(code);
     declencher();
@@ -466,11 +477,16 @@ void TestEcranPDV::analyseEchouee()
     // no made-up result: the failure is recorded, the earlier result is gone
     const double valeur = code == 4 ? getValeurSebum() : getValeurPellicules();
     const QString faite = code == 4 ? getSebumFait() : getPelliculesFait();
-    QCOMPARE(valeur, -1.0);
+    QCOMPARE(valeur, 0.0);
     QCOMPARE(faite, QString());
+    QCOMPARE(code == 4 ? getLibelleSebum() : getLibellePellicules(), QString());
+    QCOMPARE(code == 4 ? getNiveauSebum() : getNiveauPellicules(), QString());
+    QCOMPARE(code == 4 ? getNoteSebum() : getNotePellicules(), 0);
     QVERIFY(!QFile::exists(sortie));
+    QVERIFY(!QFile::exists(resultat));
     // the other measurement is untouched
     QCOMPARE(code == 4 ? getValeurPellicules() : getValeurSebum(), 30.0);
+    QCOMPARE(code == 4 ? getNotePellicules() : getNoteSebum(), code == 4 ? 3 : 2);
 
     // the user is told, and stays to take the photo again
     QVERIFY(popUp());

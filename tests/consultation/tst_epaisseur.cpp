@@ -337,7 +337,7 @@ void TestEpaisseur::comparatif()
 
     QCOMPARE(getMesureComparee(), 2);
     QCOMPARE(getEpaisseurFaite(), QStringLiteral("true"));
-    QCOMPARE(getValeurEpaisseur(), 85.5);
+    QCOMPARE(getValeurEpaisseur(), 86.0); // 85.5 rounded up
     QCOMPARE(getNoteEpaisseur(), 3);
     QVERIFY(QFileInfo::exists(RESULTAT));
     // the comparison opens over the screen, which stays as it was

@@ -51,9 +51,13 @@ private slots:
         QTest::newRow("none measured") << QList<int>() << 0.0;
         QTest::newRow("one photo") << QList<int> { 81 } << 81.0;
         QTest::newRow("three photos") << QList<int> { 81, 84, 90 } << 85.0;
-        QTest::newRow("two photos, not a multiple of 3") << QList<int> { 81, 84 } << 82.5;
+        QTest::newRow("half rounded up") << QList<int> { 81, 84 } << 83.0;
+        QTest::newRow("a third rounded down") << QList<int> { 81, 81, 82 } << 81.0;
+        QTest::newRow("two thirds rounded up") << QList<int> { 81, 82, 82 } << 82.0;
         QTest::newRow("beyond the cap") << QList<int> { 210, 210, 210 } << 210.0;
         QTest::newRow("negative") << QList<int> { -6, 90 } << 42.0;
+        QTest::newRow("negative half rounded up") << QList<int> { -3, 0 } << -1.0;
+        QTest::newRow("negative, a third") << QList<int> { -3, -1, 0 } << -1.0;
     }
 
     void moyenne()

@@ -89,6 +89,8 @@ private slots:
     void sortieManquante();
     void analyseEchouee_data();
     void analyseEchouee();
+    void boutonsPleins_data() { deuxEcrans(); }
+    void boutonsPleins();
     void menu_data() { deuxEcrans(); }
     void menu();
     void anglais_data();
@@ -403,6 +405,22 @@ void TestSebumPellicules::anglais()
     QCoreApplication::removeTranslator(&anglais);
     QVERIFY(m_ecran->findChild<PopUp *>()->findChild<QTextEdit *>()->toPlainText().contains(
         QStringLiteral("analysis failed")));
+}
+
+void TestSebumPellicules::boutonsPleins()
+{
+    QFETCH(const Ecran *, ecran);
+    ecran->ecrireValeur(40);
+    ouvrir(*ecran);
+    m_ecran->show();
+    // COMPARATIF and VALIDER are plates of their own colour, as on the other
+    // measurement screens, whatever the background under them
+    for (const char *nom : { "comparatif", "valider" }) {
+        auto *bouton = trouver<QPushButton>(QLatin1String(nom));
+        const QImage image = bouton->grab().toImage();
+        QCOMPARE(image.pixelColor(4, 4), QColor(0x7E, 0x9E, 0xD2));
+        QCOMPARE(image.pixelColor(image.width() - 5, image.height() - 5), QColor(0x7E, 0x9E, 0xD2));
+    }
 }
 
 QTEST_MAIN(TestSebumPellicules)

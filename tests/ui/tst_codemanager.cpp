@@ -9,11 +9,13 @@
 #include "accueilclient.h"
 #include "clavier.h"
 #include "codemanager.h"
+#include "compositeur.h"
 #include "customlineedit.h"
 #include "fichecentre.h"
 #include "mybutton.h"
 #include "mypopup.h"
 #include "popup.h"
+#include "reglages.h"
 #include "sauvegarde.h"
 #include "session.h"
 
@@ -29,6 +31,8 @@ const QString MESSAGE_RESET =
     QStringLiteral("Etes-vous sûr de vouloir supprimer les historiques de ce client ?");
 const QString MESSAGE_FICHE = QStringLiteral("Etes-vous sûr de vouloir supprimer cette fiche ?");
 const QString MAUVAIS_CODE = QStringLiteral("Le code saisi n'est pas le bon");
+const QString SANS_CODE =
+    QStringLiteral("Aucun code manager n'est configuré sur cet appareil.");
 
 } // namespace
 
@@ -53,6 +57,7 @@ private slots:
     void autreModeRienNeSePasse_data();
     void autreModeRienNeSePasse();
     void annuler();
+    void visitesRepeteesNEmpilentRien();
     void messageRemplaceLInvite();
     void clavierDuChampCode();
 
@@ -130,18 +135,28 @@ void TestCodeManager::saisir(CodeManager *code, const QString &texte)
 
 void TestCodeManager::placeEtAspect()
 {
+    const QColor dessous = m_ecran->grab().toImage().pixelColor(100, 100);
     CodeManager *code = ouvrirCode();
     QVERIFY(code);
     QCOMPARE(code->geometry(), QRect(0, 0, 1280, 800));
     QVERIFY(code->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(code->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(code->testAttribute(Qt::WA_DeleteOnClose));
 
-    // the backdrop darkens the screen beneath without hiding it
+    // the backdrop darkens the screen beneath without hiding it: see-through
+    // with a compositor, else a dimmed picture of the covered screen
     QImage image = code->grab().toImage();
     const QColor fond = image.pixelColor(100, 100);
-    QCOMPARE(fond.alpha(), 100);
-    QCOMPARE(qMax(fond.red(), qMax(fond.green(), fond.blue())), 0);
+    if (compositeurActif()) {
+        QVERIFY(code->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(fond.alpha(), 100);
+        QCOMPARE(qMax(fond.red(), qMax(fond.green(), fond.blue())), 0);
+    } else {
+        QVERIFY(!code->testAttribute(Qt::WA_TranslucentBackground));
+        const auto sombre = [](int v) { return v * 155 / 255; };
+        QVERIFY(qAbs(fond.red() - sombre(dessous.red())) <= 4);
+        QVERIFY(qAbs(fond.green() - sombre(dessous.green())) <= 4);
+        QVERIFY(qAbs(fond.blue() - sombre(dessous.blue())) <= 4);
+    }
     QCOMPARE(image.pixelColor(440, 180), QColor(198, 208, 235));
 
     auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
@@ -236,10 +251,12 @@ void TestCodeManager::codeAccepte()
     saisir(code, saisi);
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
 
-    // the next window goes over the covered screen, which stays open
-    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList({ "CodeManager", fenetre }));
+    // a question goes over the covered screen, which stays open; the
+    // settings screen takes the covered screen's place
+    const bool reglages = fenetre == QLatin1String("FicheCentre");
+    QWidget *dessous = reglages ? m_racine : m_ecran.data();
     QDialog *suivante = nullptr;
-    for (QDialog *d : m_ecran->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QDialog *d : dessous->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (QLatin1String(d->metaObject()->className()) == fenetre)
             suivante = d;
     }
@@ -250,7 +267,13 @@ void TestCodeManager::codeAccepte()
 
     // the overlay goes once the next window has been on screen a moment
     QTRY_VERIFY_WITH_TIMEOUT(code.isNull(), 3000);
-    QVERIFY(m_ecran && m_ecran->isVisible());
+    if (reglages) {
+        QTRY_VERIFY(m_ecran.isNull());
+        QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
+    } else {
+        QVERIFY(m_ecran && m_ecran->isVisible());
+        QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { fenetre });
+    }
     QVERIFY(suivante->isVisible());
     QCOMPARE(getActionEnCours(), mode);
 
@@ -264,20 +287,35 @@ void TestCodeManager::codeRefuse_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("deploiement");
     QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("configure");
+    QTest::addColumn<QString>("attendu");
 
     const QByteArray avecSecours = "[Deploiement]\ncodeSecours=sos-77\n";
-    QTest::newRow("settings, wrong code") << "parametres" << avecSecours << "1234";
-    QTest::newRow("history, wrong code") << "reset" << avecSecours << "1234";
-    QTest::newRow("client file, wrong code") << "fiche" << avecSecours << "1234";
-    QTest::newRow("configured code, other case") << "parametres" << avecSecours << "ab42";
-    QTest::newRow("configured code and a blank") << "reset" << avecSecours << "Ab42 ";
-    QTest::newRow("deployment code, other case") << "fiche" << avecSecours << "SOS-77";
+    const QString code = QStringLiteral("Ab42");
+    QTest::newRow("settings, wrong code")
+        << "parametres" << avecSecours << "1234" << code << MAUVAIS_CODE;
+    QTest::newRow("history, wrong code") << "reset" << avecSecours << "1234" << code << MAUVAIS_CODE;
+    QTest::newRow("client file, wrong code")
+        << "fiche" << avecSecours << "1234" << code << MAUVAIS_CODE;
+    QTest::newRow("configured code, other case")
+        << "parametres" << avecSecours << "ab42" << code << MAUVAIS_CODE;
+    QTest::newRow("configured code and a blank")
+        << "reset" << avecSecours << "Ab42 " << code << MAUVAIS_CODE;
+    QTest::newRow("deployment code, other case")
+        << "fiche" << avecSecours << "SOS-77" << code << MAUVAIS_CODE;
     QTest::newRow("deployment code emptied")
         << "parametres" << QByteArray("[Deploiement]\ncodeSecours=\ncodeDefaut=sos-77\n")
-        << "sos-77";
+        << "sos-77" << code << MAUVAIS_CODE;
     QTest::newRow("deployment code missing")
-        << "reset" << QByteArray("[Deploiement]\ncodeDefaut=sos-77\n") << "sos-77";
-    QTest::newRow("no deployment file") << "fiche" << QByteArray() << "sos-77";
+        << "reset" << QByteArray("[Deploiement]\ncodeDefaut=sos-77\n") << "sos-77" << code
+        << MAUVAIS_CODE;
+    QTest::newRow("no deployment file") << "fiche" << QByteArray() << "sos-77" << code << MAUVAIS_CODE;
+    // no code configured: the manager is told so rather than "wrong code"
+    QTest::newRow("no manager code, settings")
+        << "parametres" << QByteArray("[Deploiement]\ncodeSecours=\n") << "1234" << QString()
+        << SANS_CODE;
+    QTest::newRow("no manager code, client file")
+        << "fiche" << avecSecours << "x" << QString() << SANS_CODE;
 }
 
 void TestCodeManager::codeRefuse()
@@ -285,7 +323,13 @@ void TestCodeManager::codeRefuse()
     QFETCH(QString, mode);
     QFETCH(QByteArray, deploiement);
     QFETCH(QString, saisi);
+    QFETCH(QString, configure);
+    QFETCH(QString, attendu);
 
+    {
+        QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+        reglages.setValue(QStringLiteral("CodeManager/code"), configure);
+    }
     if (deploiement.isEmpty())
         QVERIFY(QFile::remove(m_env->chemin(QStringLiteral("deploiement.ini"))));
     else
@@ -303,7 +347,7 @@ void TestCodeManager::codeRefuse()
     QTRY_VERIFY(code.isNull());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "PopUp" });
     auto *message = m_ecran->findChild<PopUp *>();
-    QCOMPARE(texteMessage(message), MAUVAIS_CODE);
+    QCOMPARE(texteMessage(message), attendu);
     QVERIFY(message->isModal());
 
     // nothing else: no other window, mode and settings as they were
@@ -324,20 +368,18 @@ void TestCodeManager::codeRefuse()
 
 void TestCodeManager::codeDuFichierLivre()
 {
-    // the sample deployment file installed as it is shipped
-    const QString exemple = QStringLiteral(VLM_SOURCE_DIR "/data/deploiement.ini");
-    const QByteArray contenu = lireFichier(exemple);
-    const QString secours = QSettings(exemple, QSettings::IniFormat)
-                                .value(QStringLiteral("Deploiement/codeSecours"))
-                                .toString();
-    if (secours.isEmpty())
-        QSKIP("the sample deployment file has no codeSecours");
+    // the sample deployment file installed as it is shipped enables no
+    // emergency code: only the configured code opens the settings
+    const QByteArray contenu = lireFichier(QStringLiteral(VLM_SOURCE_DIR "/data/deploiement.ini"));
+    QVERIFY(!contenu.isEmpty());
+    QVERIFY(lireDeploiement(contenu).contains(QStringLiteral("codeSecours")));
+    QCOMPARE(lireDeploiement(contenu).value(QStringLiteral("codeSecours")), QString());
+    ecrireDeploiement(contenu);
 
-    const auto essayer = [&](const QByteArray &deploiement) -> QStringList {
-        ecrireDeploiement(deploiement);
+    const auto essayer = [&](const QString &saisi) -> QStringList {
         setActionEnCours(QStringLiteral("parametres"));
         QPointer<CodeManager> code(ouvrirCode());
-        saisir(code, secours);
+        saisir(code, saisi);
         QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return code.isNull(); }, 3000))
             return { "overlay still open" };
@@ -346,15 +388,9 @@ void TestCodeManager::codeDuFichierLivre()
             delete d;
         return ouvertes;
     };
-
-    QCOMPARE(essayer(contenu), QStringList { "FicheCentre" });
-    // emptied or removed by the installation, it is refused like any other
-    QByteArray vide = contenu;
-    vide.replace(QByteArray("codeSecours=") + secours.toUtf8(), "codeSecours=");
-    QCOMPARE(essayer(vide), QStringList { "PopUp" });
-    QByteArray sans = contenu;
-    sans.replace(QByteArray("codeSecours=") + secours.toUtf8(), "");
-    QCOMPARE(essayer(sans), QStringList { "PopUp" });
+    QCOMPARE(essayer(QStringLiteral("ryb")), QStringList { "PopUp" });
+    QCOMPARE(essayer(QStringLiteral("Ab42")), QStringList());
+    QTRY_COMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
 
 void TestCodeManager::autreModeRienNeSePasse_data()
@@ -391,6 +427,30 @@ void TestCodeManager::annuler()
     QVERIFY(m_ecran && m_ecran->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
+}
+
+void TestCodeManager::visitesRepeteesNEmpilentRien()
+{
+    // settings, back to the home screen, three times: one full screen stays
+    for (int visite = 0; visite < 3; ++visite) {
+        QVERIFY(m_ecran);
+        setActionEnCours(QStringLiteral("parametres"));
+        QPointer<CodeManager> code(ouvrirCode());
+        QVERIFY(code);
+        saisir(code, QStringLiteral("Ab42"));
+        QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
+        QTRY_VERIFY(m_ecran.isNull());
+        auto *centre = m_racine->findChild<FicheCentre *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(centre);
+        QPointer<FicheCentre> garde(centre);
+        QTest::mouseClick(centre->findChild<QPushButton *>(QStringLiteral("retour")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(garde.isNull());
+        QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
+        m_ecran = m_racine->findChild<AccueilClient *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
+    }
+    QCOMPARE(m_racine->findChildren<QDialog *>().size(), 1);
 }
 
 void TestCodeManager::messageRemplaceLInvite()

@@ -102,6 +102,7 @@ private slots:
     void regleDuBouton_data();
     void regleDuBouton();
     void boutonPerimeNEcritRien();
+    void hoteReverifieLaRegle();
     void echoDesChamps_data();
     void echoDesChamps();
     void retourSansEnregistrer();
@@ -332,6 +333,25 @@ void TestFicheCentre::boutonPerimeNEcritRien()
     QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#d5d6d8")));
     QVERIFY(m_fiche && m_fiche->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
+}
+
+void TestFicheCentre::hoteReverifieLaRegle()
+{
+    ecrireReglages(reglagesComplets());
+    QVERIFY(ouvrirFiche());
+    QVERIFY(enregistrement()->isEnabled());
+
+    // the host alone changes: the button follows at once
+    champ("saisi_smtp_host")->clear();
+    QVERIFY(!enregistrement()->isEnabled());
+    QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#d5d6d8")));
+    const QByteArray avant = lireFichier(cheminReglages());
+    QTest::mouseClick(enregistrement(), Qt::LeftButton);
+    QCOMPARE(lireFichier(cheminReglages()), avant);
+
+    QTest::keyClicks(champ("saisi_smtp_host"), "smtp.autre.test");
+    QVERIFY(enregistrement()->isEnabled());
+    QVERIFY(enregistrement()->styleSheet().contains(QLatin1String("#97d09d")));
 }
 
 void TestFicheCentre::echoDesChamps_data()

@@ -275,12 +275,13 @@ void TestMenuDeroulant::ouiParametres()
     QVERIFY(m_ecran && m_ecran->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
 
-    // the right code leads to the settings screen
+    // the right code leads to the settings screen, which takes the screen's place
     auto *champ = code->findChild<CustomLineEdit *>(QStringLiteral("text_code"));
     QTest::keyClicks(champ, QStringLiteral("Cle-9"));
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(code.isNull(), 3000);
-    QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "FicheCentre" });
+    QTRY_VERIFY(m_ecran.isNull());
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
 }
 
 // Last: it runs the application's event loop to see it end.

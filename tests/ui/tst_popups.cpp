@@ -140,7 +140,9 @@ private slots:
     void suppression();
     void suppressionRefusee_data();
     void suppressionRefusee();
+    void ficheEchecBase_data();
     void ficheEchecBase();
+    void ficheDossierBloque();
     void reinitialisationEchecs_data();
     void reinitialisationEchecs();
     void dossierNonSupprime_data();
@@ -366,11 +368,20 @@ void TestPopups::suppressionRefusee()
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 }
 
+void TestPopups::ficheEchecBase_data()
+{
+    QTest::addColumn<QString>("table");
+    // whichever table refuses, nothing of the client goes
+    for (const char *table : { "Client", "Question", "Historique", "Mesures", "RecoSoin", "PDFTable" })
+        QTest::newRow(table) << QString::fromLatin1(table);
+}
+
 void TestPopups::ficheEchecBase()
 {
-    QVERIFY(executer(QStringLiteral(
-        "CREATE TRIGGER garde BEFORE DELETE ON Client "
-        "BEGIN SELECT RAISE(ABORT, 'suppression interdite'); END")));
+    QFETCH(QString, table);
+    QVERIFY(executer(QStringLiteral("CREATE TRIGGER garde BEFORE DELETE ON %1 "
+                                    "BEGIN SELECT RAISE(ABORT, 'suppression interdite'); END")
+                         .arg(table)));
     ouvrirFicheClient();
     QPointer<MyPopUp> popup = ouvrirMyPopUp(QStringLiteral("fiche"));
     QVERIFY(popup);
@@ -396,6 +407,34 @@ void TestPopups::ficheEchecBase()
     QVERIFY(appuyer(popup, QStringLiteral("OUI")));
     QCOMPARE(m_boites->vues.size(), 2);
     QVERIFY(popup);
+}
+
+void TestPopups::ficheDossierBloque()
+{
+    // a client folder that cannot be moved keeps every row of the client
+    const QString dossier = QStringLiteral("DossierClient/%1").arg(m_client);
+    const QStringList contenu = inventaire(dossier);
+    {
+        EntreeBloquee blocage(dossier);
+        if (!blocage.actif() || QDir().rename(dossier, dossier + QStringLiteral("-essai")))
+            QSKIP("no way to keep a folder from moving here");
+        ouvrirFicheClient();
+        QPointer<MyPopUp> popup = ouvrirMyPopUp(QStringLiteral("fiche"));
+        QVERIFY(popup);
+
+        QVERIFY(appuyer(popup, QStringLiteral("OUI")));
+
+        QCOMPARE(m_boites->vues.size(), 1);
+        QCOMPARE(m_boites->vues[0].icone, QMessageBox::Critical);
+        QCOMPARE(m_boites->vues[0].texte,
+                 QStringLiteral("Le dossier du client n'a pas pu être supprimé : rien n'a été "
+                                "supprimé."));
+        QCOMPARE(lignesClient(m_client), QList<int>({ 1, 1, 1, 1, 1, 1 }));
+        QVERIFY(popup && popup->isVisible());
+    }
+    QCOMPARE(inventaire(dossier), contenu);
+    QCOMPARE(inventaire(QStringLiteral("DossierClient")).filter(QStringLiteral(".suppression")),
+             QStringList());
 }
 
 void TestPopups::reinitialisationEchecs_data()
