@@ -7,7 +7,9 @@
 #include "accueil.h"
 #include "accueilclient.h"
 #include "analyse.h"
+#include "catalogueproduits.h"
 #include "circleprogressbar.h"
+#include "ficheproduit.h"
 #include "fichiers.h"
 #include "instantane.h"
 #include "polices.h"
@@ -122,6 +124,61 @@ void afficher(const char *nom, const Mesures &m)
     std::printf("\n");
 }
 
+// The shipped catalogue files, their pictures named where the build drew them.
+bool installerCatalogue()
+{
+    const QString build = QCoreApplication::applicationDirPath();
+    for (const char *nom : { "CatalogueFR.html", "CatalogueEN.html" }) {
+        QFile source(build + QStringLiteral("/../data/") + QLatin1String(nom));
+        QFile cible { QString::fromLatin1(nom) };
+        if (!source.open(QIODevice::ReadOnly) || !cible.open(QIODevice::WriteOnly))
+            return false;
+        cible.write(source.readAll().replace("C:/Dermalys/Images/Velmora/",
+                                             (build + QStringLiteral("/data/ImagesProduits/")).toUtf8()));
+    }
+    return true;
+}
+
+// One catalogue screen of the line, built over parent, shown and painted
+// (the hand-over timer that closes the previous screen is not counted).
+template <class Ecran>
+double ouvrirCatalogue(QApplication &app, QWidget *parent, int gamme, int produit)
+{
+    setGammeCatalogue(gamme);
+    setProduitCatalogue(produit);
+    QElapsedTimer t;
+    t.start();
+    auto *ecran = new Ecran(parent);
+    ecran->setModal(true);
+    ecran->show();
+    GuetPeinture guet(ecran);
+    app.exec();
+    const double ms = t.nsecsElapsed() / 1e6;
+    delete ecran;
+    return ms;
+}
+
+// The product list of VERADIS (eight cells) and the sheet of its first supplement.
+void mesurerCatalogue(QApplication &app, int runs)
+{
+    if (!installerCatalogue()) {
+        std::printf("catalogue files not found beside the build\n");
+        return;
+    }
+    QWidget racine;
+    racine.setGeometry(0, 0, 1280, 800);
+    racine.show();
+    std::vector<double> liste, fiche;
+    for (int i = 0; i < runs; ++i) {
+        liste.push_back(ouvrirCatalogue<CatalogueProduits>(app, &racine, 1, 0));
+        fiche.push_back(ouvrirCatalogue<FicheProduit>(app, &racine, 1, 8));
+    }
+    std::printf("product list built, read, shown and painted: first %.1f ms, median %.1f ms, worst %.1f ms\n",
+                liste.front(), mediane(liste), *std::max_element(liste.begin(), liste.end()));
+    std::printf("product sheet built, read, shown and painted: first %.1f ms, median %.1f ms, worst %.1f ms\n",
+                fiche.front(), mediane(fiche), *std::max_element(fiche.begin(), fiche.end()));
+}
+
 } // namespace
 
 void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -204,5 +261,6 @@ int main(int argc, char **argv)
                     mediane(lecture));
     else
         std::printf("rules file not found beside the build: %s\n", qPrintable(regles));
+    mesurerCatalogue(app, runs);
     return 0;
 }

@@ -1,11 +1,72 @@
 #include "accueilcatalogue.h"
+#include "ui_accueilcatalogue.h"
+
+#include "accueilclient.h"
+#include "catalogueproduits.h"
+#include "ficheproduit.h"
+#include "menuderoulant.h"
+#include "session.h"
+#include "transition.h"
 
 AccueilCatalogue::AccueilCatalogue(QWidget *parent)
     : mafenetre(parent)
+    , ui(new Ui::AccueilCatalogue)
 {
-    resize(1280, 800);
+    ui->setupUi(this);
     showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
+    ui->fond_ecran->setPixmap(QPixmap(langue == 1 ? QStringLiteral(":/images/fond_accueil_catalogueEN.jpg")
+                                                  : QStringLiteral(":/images/fond_accueil_catalogue.jpg")));
 }
 
-AccueilCatalogue::~AccueilCatalogue() = default;
+AccueilCatalogue::~AccueilCatalogue()
+{
+    delete ui;
+}
+
+void AccueilCatalogue::on_deplier_clicked()
+{
+    ouvrirOverlay<MenuDeroulant>(this);
+}
+
+void AccueilCatalogue::on_fermer_clicked()
+{
+    ouvrirEcran<AccueilClient>(this);
+}
+
+void AccueilCatalogue::on_retour_clicked()
+{
+    ouvrirEcran<AccueilClient>(this);
+}
+
+void AccueilCatalogue::ouvrirGamme(int gamme)
+{
+    setGammeCatalogue(gamme);
+    ouvrirEcran<CatalogueProduits>(this);
+}
+
+void AccueilCatalogue::on_veradis_clicked()
+{
+    ouvrirGamme(1);
+}
+
+void AccueilCatalogue::on_solvane_clicked()
+{
+    ouvrirGamme(2);
+}
+
+void AccueilCatalogue::on_mirelle_clicked()
+{
+    ouvrirGamme(3);
+}
+
+void AccueilCatalogue::on_ostara_clicked()
+{
+    ouvrirGamme(4);
+}
+
+void AccueilCatalogue::on_talvik_clicked()
+{
+    setGammeCatalogue(5);
+    ouvrirEcran<FicheProduit>(this);
+}

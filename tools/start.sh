@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs, builds and starts the program full screen in ./run, the working
-# folder, into which the shipped data files are copied where missing.
+# folder, into which the shipped data files are copied where missing; the
+# catalogue files then name the product pictures copied there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -11,5 +12,6 @@ mkdir -p run
 chmod 600 run/deploiement.ini
 cp -rn data/. run/
 cp -rn build/data/. run/
+bash tools/installer-catalogue.sh run
 cd run
 exec ../build/VelmoraV3

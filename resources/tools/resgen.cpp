@@ -3,7 +3,8 @@
 // Each line: path, width, height, kind, description, and for a background
 // ("background", or "dark background" for a page with white text on it)
 // the touch zones drawn as tiles on it ("x,y,w,h x,y,w,h"; "sans-retour" for
-// a screen without a back arrow). The format follows the
+// a screen without a back arrow), then what it shows of its own ("x,y,w,h,#rrggbb"
+// a plain area, "x,y,w,h,#rrggbb,text" a text, separated by "|"). The format follows the
 // file suffix (png, jpg, bmp, gif). Real artwork replaces these files by
 // pointing the list's build rule at another folder.
 
@@ -50,12 +51,21 @@ QString legende(const QString &path)
     return stem.replace('_', ' ').toUpper();
 }
 
-void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const QColor &couleur)
+// The text as large as fits: on one line, or over several when enLignes.
+void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const QColor &couleur,
+                   bool enLignes = false)
 {
     QFont f("Nimbus Sans");
     int taille = qMax(6, qMin(zone.height() / 3, 48));
     f.setPixelSize(taille);
-    while (taille > 6 && QFontMetrics(f).horizontalAdvance(texte) > zone.width() - 4) {
+    auto deborde = [&] {
+        const QFontMetrics m(f);
+        if (!enLignes)
+            return m.horizontalAdvance(texte) > zone.width() - 4;
+        const QRect r = m.boundingRect(zone.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, texte);
+        return r.width() > zone.width() - 4 || r.height() > zone.height() - 4;
+    };
+    while (taille > 6 && deborde()) {
         --taille;
         f.setPixelSize(taille);
     }
@@ -229,24 +239,48 @@ void dessinerZones(QPainter &p, const QString &zones)
     }
 }
 
-QImage dessiner(const QString &path, int w, int h, const QString &kind, const QString &zones)
+QColor encreSur(const QColor &fond)
+{
+    return fond.lightness() > 150 ? QColor(40, 60, 90) : QColor(255, 255, 255);
+}
+
+// What a picture shows of its own: plain areas (texte false) or texts.
+void dessinerMotifs(QPainter &p, const QString &motifs, bool texte)
+{
+    for (const QString &motif : motifs.split('|', Qt::SkipEmptyParts)) {
+        const QStringList v = motif.split(',');
+        if (v.size() < 5 || (v.size() > 5) != texte)
+            continue;
+        const QRect r(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
+        if (texte)
+            dessinerTexte(p, r, v.mid(5).join(','), QColor(v[4]), true);
+        else
+            p.fillRect(r, QColor(v[4]));
+    }
+}
+
+QImage dessiner(const QString &path, int w, int h, const QString &kind, const QString &zones,
+                const QString &motifs)
 {
     QImage img(w, h, QImage::Format_ARGB32);
     const QColor fond = couleurDuType(kind, path);
     img.fill(fond);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor encre = fond.lightness() > 150 ? QColor(40, 60, 90) : QColor(255, 255, 255);
+    const QColor encre = encreSur(fond);
+    dessinerMotifs(p, motifs, false);
     const bool estFond = kind.endsWith(QLatin1String("background"));
     if (estFond && w >= 1280 && h >= 800) {
-        // the symbols that transparent touch zones cover on most screens;
-        // none where the screen has no such button
-        p.setPen(QPen(encre, 4));
+        // the symbols that transparent touch zones cover on most screens, in
+        // an ink readable on what lies under them; none where the screen has
+        // no such button
+        p.setPen(QPen(encreSur(img.pixelColor(10, 10)), 4));
         if (!zones.contains(QLatin1String("sans-menu"))) {
             for (int i = 0; i < 3; ++i)
                 p.drawLine(22, 18 + i * 12, 58, 18 + i * 12);
         }
         if (!zones.contains(QLatin1String("sans-retour"))) {
+            p.setPen(QPen(encreSur(img.pixelColor(10, 790)), 4));
             p.drawLine(25, 765, 60, 765);
             p.drawLine(25, 765, 40, 752);
             p.drawLine(25, 765, 40, 778);
@@ -314,8 +348,10 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
     } else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {
         p.setPen(QPen(encre, 1));
         p.drawRect(0, 0, w - 1, h - 1);
-        dessinerTexte(p, QRect(2, 2, w - 4, h - 4), legende(path), encre);
+        if (motifs.isEmpty())
+            dessinerTexte(p, QRect(2, 2, w - 4, h - 4), legende(path), encre);
     }
+    dessinerMotifs(p, motifs, true);
     return img;
 }
 
@@ -462,7 +498,7 @@ int main(int argc, char **argv)
             QFile f(chemin);
             ok = f.open(QIODevice::WriteOnly) && f.write(gifAttente(w, h)) > 0;
         } else {
-            QImage img = dessiner(path, w, h, c[3], c.value(5));
+            QImage img = dessiner(path, w, h, c[3], c.value(5), c.value(6));
             if (!path.endsWith(".png"))
                 img = img.convertToFormat(QImage::Format_RGB32);
             ok = img.save(chemin, nullptr, path.endsWith(".jpg") ? 90 : -1);
