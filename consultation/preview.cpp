@@ -6,9 +6,18 @@ const QString nomFichierCapture = QStringLiteral("previewPause.bmp");
 
 namespace {
 
-const QString nomCamera = QStringLiteral("Lenovo EasyCamera");
 const QRect zoneApercu(0, 0, 640, 480);
 const int attenteCaptureMs = 300;
+// number of the window message that announced a still
+const int messageCliche = 0x8001;
+
+// The reason of the camera layer's last failure, under the line that
+// reported it.
+void journaliserRaison(const Camera &camera)
+{
+    if (!camera.erreur().isEmpty())
+        qDebug().noquote() << "camera:" << camera.erreur();
+}
 
 } // namespace
 
@@ -16,12 +25,13 @@ Preview::Preview(QWidget *parent)
     : QWidget(parent)
     , m_camera(creerCamera(this))
     , m_filtre(new FiltreCliche(this))
+    , m_nomCamera(nomCameraInstallation())
 {
     m_openOptions.fenetre = this;
     m_openOptions.taille = QSize(640, 480);
     m_openOptions.imagesParSeconde = 25;
     connect(m_filtre, &FiltreCliche::boutonClicked, this, [this]() {
-        qDebug() << "clic camera";
+        qDebug() << "clic camera" << messageCliche;
         emit boutonClicked();
     });
 }
@@ -36,8 +46,10 @@ void Preview::startSession()
         selectDevice();
         return;
     }
-    if (!m_camera->demarrer())
-        qDebug().noquote() << "ohoh open session" << m_camera->erreur();
+    if (!m_camera->demarrer()) {
+        qDebug() << "ohoh open session";
+        journaliserRaison(*m_camera);
+    }
     selectDevice();
 }
 
@@ -45,12 +57,13 @@ void Preview::selectDevice()
 {
     const QStringList noms = m_camera->peripheriques();
     qDebug() << "imaging devices count" << noms.size();
-    for (const QString &nom : noms)
-        qDebug().noquote() << "Preview: device name :" << nom;
-    const int trouve = m_camera->indexPeripherique(nomCamera);
-    if (trouve >= 0) {
-        qDebug().noquote() << "Preview: selection de device :" << noms.at(trouve);
-        m_deviceIndex = trouve;
+    for (int i = 0; i < noms.size(); ++i) {
+        qDebug().noquote() << "Preview: device name :" << noms.at(i);
+        // the last device of that name wins
+        if (nomCameraCorrespond(noms.at(i), m_nomCamera)) {
+            qDebug().noquote() << "Preview: selection de device :" << noms.at(i);
+            m_deviceIndex = i;
+        }
     }
 }
 
@@ -61,21 +74,25 @@ void Preview::startPreview()
     selectDevice();
     const bool ouvert = m_camera->ouvrir(m_deviceIndex, m_openOptions);
     m_filtre->installer();
-    if (!ouvert)
-        qDebug().noquote() << "ohoh" << m_camera->erreur();
+    if (!ouvert) {
+        qDebug() << "ohoh";
+        journaliserRaison(*m_camera);
+    }
     if (!m_camera->placerApercu(zoneApercu))
-        qDebug().noquote() << "Preview : impossible set preview position" << m_camera->erreur();
+        qDebug() << "Preview : impossible set preview position";
     if (!m_camera->afficherApercu(true))
-        qDebug().noquote() << "Preview : impossible show preview" << m_camera->erreur();
+        qDebug() << "Preview : impossible show preview";
     m_previewShown = true;
 }
 
 bool Preview::capture()
 {
     const QString chemin = QStringLiteral("./Photo_Analyse/") + nomFichierCapture;
-    switch (capturerCliche(*m_camera, chemin, attenteCaptureMs)) {
-    case ResultatCapture::Reussie:
+    const ResultatCapture resultat = capturerCliche(*m_camera, chemin, attenteCaptureMs, [&chemin]() {
         qDebug().noquote() << "save file" << chemin;
+    });
+    switch (resultat) {
+    case ResultatCapture::Reussie:
         return true;
     case ResultatCapture::AncienFichierBloque:
         qDebug().noquote() << "Preview : Impossible de supprimer l'ancienne capture" << chemin;
@@ -83,15 +100,16 @@ bool Preview::capture()
     case ResultatCapture::NonOuverte:
         return false;
     case ResultatCapture::DeclenchementEchoue:
-        qDebug().noquote() << "Preview : Impossible de capturer le sample" << m_camera->erreur();
-        return false;
+        qDebug() << "Preview : Impossible de capturer le sample";
+        break;
     case ResultatCapture::ClicheAbsent:
-        qDebug().noquote() << "Preview : Impossible de copier le sample dans le clipboard" << m_camera->erreur();
-        return false;
+        qDebug() << "Preview : Impossible de copier le sample dans le clipboard";
+        break;
     case ResultatCapture::EnregistrementEchoue:
-        qDebug().noquote() << "Preview : Impossible de sauver le bitmap" << m_camera->erreur();
-        return false;
+        qDebug() << "Preview : Impossible de sauver le bitmap";
+        break;
     }
+    journaliserRaison(*m_camera);
     return false;
 }
 
@@ -99,11 +117,11 @@ void Preview::stopSession()
 {
     qDebug() << "stop session";
     if (m_camera->estOuverte()) {
-        qDebug() << "close device";
+        qDebug() << "stillcapclose m_hDevice";
         m_camera->fermer();
     }
     if (m_camera->estDemarree()) {
-        qDebug() << "close session";
+        qDebug() << "stillcapclose m_hSession";
         m_camera->arreter();
     }
     qDebug() << "stop session done";

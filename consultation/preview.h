@@ -11,7 +11,8 @@
 extern const QString nomFichierCapture;
 
 // Live picture of the close-up camera and capture of its stills into
-// "./Photo_Analyse/previewPause.bmp". Every announced still (the camera's own
+// "./Photo_Analyse/previewPause.bmp". The device is the last one named after
+// the installation's camera (nomCameraInstallation), else the first one. Every announced still (the camera's own
 // button, or a trigger) is emitted as boutonClicked(). Failures are logged
 // and the sequence goes on; the user sees no message from here.
 class Preview : public QWidget
@@ -48,6 +49,7 @@ private:
     int m_deviceIndex = 0;
     OptionsCamera m_openOptions;
     bool m_previewShown = false;
+    QString m_nomCamera;
 };
 
 #endif // PREVIEW_H

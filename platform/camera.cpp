@@ -83,7 +83,10 @@ void Camera::arreter()
 
 int Camera::indexPeripherique(const QString &nom) const
 {
-    return m_noms.lastIndexOf(nom);
+    for (int i = m_noms.size() - 1; i >= 0; --i)
+        if (nomCameraCorrespond(m_noms.at(i), nom))
+            return i;
+    return -1;
 }
 
 bool Camera::ouvrir(int index, const OptionsCamera &options)
@@ -210,7 +213,8 @@ void Camera::montrerImage(const QImage &image)
         m_apercu->afficherImage(image);
 }
 
-ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs)
+ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs,
+                               const std::function<void()> &avantEcriture)
 {
     if (QFile::exists(chemin) && !QFile::remove(chemin))
         return ResultatCapture::AncienFichierBloque;
@@ -223,9 +227,50 @@ ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attent
         return ResultatCapture::DeclenchementEchoue;
     if (!camera.copierCliche())
         return ResultatCapture::ClicheAbsent;
+    if (avantEcriture)
+        avantEcriture();
     if (!camera.enregistrerBmp(chemin))
         return ResultatCapture::EnregistrementEchoue;
     return ResultatCapture::Reussie;
+}
+
+QString nomDepuisCarte(const char *carte, int taille)
+{
+    int n = int(qstrnlen(carte, uint(qMax(0, taille))));
+    // a lead byte whose sequence does not fit before the end was cut
+    for (int retour = 1; retour <= 3 && retour <= n; ++retour) {
+        const uchar c = uchar(carte[n - retour]);
+        if ((c & 0xC0) == 0x80)
+            continue; // continuation byte: look further back
+        const int longueur = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+        if (longueur > retour)
+            n -= retour;
+        break;
+    }
+    return QString::fromUtf8(carte, n);
+}
+
+bool nomCameraCorrespond(const QString &nomPeripherique, const QString &nom)
+{
+    if (nom.isEmpty() || nomPeripherique.isEmpty())
+        return false;
+    if (nomPeripherique == nom)
+        return true;
+    const int separateur = nomPeripherique.indexOf(QLatin1String(": "));
+    if (separateur >= 0 && nomPeripherique.left(separateur) == nom)
+        return true;
+    const QByteArray formes[] = { nom.toUtf8(), (nom + QStringLiteral(": ") + nom).toUtf8() };
+    for (const QByteArray &forme : formes)
+        if (forme.size() > LongueurMaxNomV4l2
+            && nomPeripherique == nomDepuisCarte(forme.constData(), LongueurMaxNomV4l2))
+            return true;
+    return false;
+}
+
+QString nomCameraInstallation()
+{
+    const QString nom = valeurDeploiement(QStringLiteral("cameraNom")).trimmed();
+    return nom.isEmpty() ? QStringLiteral("Lenovo EasyCamera") : nom;
 }
 
 Camera *creerCamera(QObject *parent)

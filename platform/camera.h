@@ -23,6 +23,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ApercuCamera;
 class QWidget;
 
@@ -78,7 +80,7 @@ public:
     void arreter();
     bool estDemarree() const { return m_demarree; }
     QStringList peripheriques() const { return m_noms; }
-    // The last device whose whole name equals nom (case-sensitive); -1 if none.
+    // The last device whose name is nom (nomCameraCorrespond); -1 if none.
     int indexPeripherique(const QString &nom) const;
 
     // Opens a device of the list and starts its capture; its live picture is
@@ -136,7 +138,27 @@ enum class ResultatCapture {
     ClicheAbsent,        // no still held once the wait is over
     EnregistrementEchoue
 };
-ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs);
+// avantEcriture, when given, is called once the still is taken over, right
+// before the file is written.
+ResultatCapture capturerCliche(Camera &camera, const QString &chemin, int attenteMs,
+                               const std::function<void()> &avantEcriture = {});
+
+// Longest device name a V4L2 driver reports (its card field holds 32 bytes
+// with the terminating zero).
+constexpr int LongueurMaxNomV4l2 = 31;
+
+// The text of a card field of taille bytes: up to its first zero, without a
+// trailing UTF-8 sequence that the driver's limit cut.
+QString nomDepuisCarte(const char *carte, int taille);
+
+// True when the device name nomPeripherique names the camera nom: the same
+// name (case-sensitive), or the forms a V4L2 driver gives it: "nom: nom"
+// (any text after ": "), and either of them cut at LongueurMaxNomV4l2 bytes.
+bool nomCameraCorrespond(const QString &nomPeripherique, const QString &nom);
+
+// Name of the camera to choose: deployment key "cameraNom", by default
+// "Lenovo EasyCamera".
+QString nomCameraInstallation();
 
 // The camera of this installation: deployment key "camera", "v4l2" for the
 // Linux video devices, "simulee" or empty for the simulated camera. Any

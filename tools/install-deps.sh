@@ -10,7 +10,7 @@ $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y \
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools qtmultimedia5-dev \
   libqt5sql5-sqlite libqt5svg5-dev libqt5multimedia5-plugins \
   gstreamer1.0-plugins-good gstreamer1.0-plugins-base \
-  libpoppler-qt5-dev poppler-utils libcurl4-openssl-dev libv4l-dev libxcb1-dev \
+  libpoppler-qt5-dev poppler-utils libcurl4-openssl-dev libxcb1-dev libjpeg-dev \
   python3 python3-aiosmtpd openssl \
   xvfb xauth x11-utils imagemagick sqlite3 util-linux \
   fonts-urw-base35 fonts-dejavu-core onboard \

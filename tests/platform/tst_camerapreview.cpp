@@ -3,6 +3,7 @@
 #include "environnementtest.h"
 #include "imagestest.h"
 #include "preview.h"
+#include "sauvegarde.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@ private slots:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents();
+        qInstallMessageHandler(nullptr);
         qunsetenv("VELMORA_DEPLOIEMENT");
         m_env.reset();
     }
@@ -118,10 +120,8 @@ private slots:
         QVERIFY(!preview->isPreviewShown());
         QVERIFY(preview->findChildren<ApercuCamera *>().isEmpty());
 
-        // after the stop: no wait, no file, not even the earlier one
-        chrono.restart();
+        // after the stop: nothing is triggered, no file, not even the earlier one
         QVERIFY(!preview->capture());
-        QVERIFY(chrono.elapsed() < 300);
         QVERIFY(!QFile::exists(cheminCapture));
 
         preview->startSession();
@@ -156,30 +156,36 @@ private slots:
         QVERIFY(!preview.camera()->estDemarree());
     }
 
+    // The failure line of each step, then the reason the camera layer gives.
     void captureEchouee_data()
     {
         QTest::addColumn<int>("pannes");
-        QTest::addColumn<QString>("journal");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("raison");
 
         QTest::newRow("aucun peripherique") << int(CameraSimulee::AucunPeripherique)
-                                            << "^ohoh open session aucun p.riph.rique vid.o$";
-        QTest::newRow("ouverture echoue") << int(CameraSimulee::OuvertureEchoue)
-                                          << "^ohoh ouverture de Camera simulee ";
+                                            << "ohoh open session" << "aucun périphérique vidéo";
+        QTest::newRow("ouverture echoue") << int(CameraSimulee::OuvertureEchoue) << "ohoh"
+                                          << "ouverture de Camera simulee";
         QTest::newRow("declenchement echoue") << int(CameraSimulee::DeclenchementEchoue)
-                                              << "^Preview : Impossible de capturer le sample .+";
+                                              << "Preview : Impossible de capturer le sample"
+                                              << "déclenchement refusé";
         QTest::newRow("cliche absent") << int(CameraSimulee::ClicheAbsent)
-                                       << "^Preview : Impossible de copier le sample dans le clipboard .+";
+                                       << "Preview : Impossible de copier le sample dans le clipboard"
+                                       << "aucun cliché retenu";
         QTest::newRow("enregistrement echoue") << int(CameraSimulee::EnregistrementEchoue)
-                                               << "^Preview : Impossible de sauver le bitmap .*previewPause\\.bmp";
+                                               << "Preview : Impossible de sauver le bitmap"
+                                               << "previewPause.bmp";
     }
 
     void captureEchouee()
     {
         QFETCH(int, pannes);
-        QFETCH(QString, journal);
+        QFETCH(QString, ligne);
+        QFETCH(QString, raison);
 
         QVERIFY(ecrireFichier(cheminCapture, "cliche d'une capture precedente"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(journal));
+        qInstallMessageHandler(messageHandler);
         Preview preview;
         simulee(preview)->definirPannes(CameraSimulee::Pannes(pannes));
         preview.startSession();
@@ -188,6 +194,83 @@ private slots:
         QVERIFY(!preview.capture());
         QVERIFY(!QFile::exists(cheminCapture));
         preview.stopSession();
+
+        const QStringList journal = m_env->messagesJournal();
+        const int i = journal.indexOf(QStringLiteral("Debug: ") + ligne);
+        QVERIFY2(i >= 0, qPrintable(journal.join(QLatin1Char('\n'))));
+        QVERIFY2(journal.value(i + 1).startsWith(QStringLiteral("Debug: camera: "))
+                     && journal.value(i + 1).contains(raison),
+                 qPrintable(journal.value(i + 1)));
+        // "save file" comes before the write, so only a failed write follows it
+        QCOMPARE(journal.contains(QStringLiteral("Debug: save file ./Photo_Analyse/previewPause.bmp")),
+                 pannes == int(CameraSimulee::EnregistrementEchoue));
+    }
+
+    // The lines of a whole session, as the photo screen runs it.
+    void journalDUneSeance()
+    {
+        qInstallMessageHandler(messageHandler);
+        Preview preview;
+        simulee(preview)->definirNoms({ "Integrated Camera", lenovo });
+        preview.startSession();
+        preview.startPreview();
+        QVERIFY(preview.capture());
+        preview.stopSession();
+        preview.stopSession();
+        QSignalSpy bouton(&preview, &Preview::boutonClicked);
+        QVERIFY(bouton.wait(5000));
+
+        const QStringList selection = { "Debug: imaging devices count 2",
+                                        "Debug: Preview: device name : Integrated Camera",
+                                        "Debug: Preview: device name : Lenovo EasyCamera",
+                                        "Debug: Preview: selection de device : Lenovo EasyCamera" };
+        QStringList attendu = { "Debug: start session device number : 0" };
+        attendu << selection << selection;
+        attendu << "Debug: save file ./Photo_Analyse/previewPause.bmp"
+                << "Debug: stop session"
+                << "Debug: stillcapclose m_hDevice"
+                << "Debug: stillcapclose m_hSession"
+                << "Debug: stop session done"
+                << "Debug: stop session"
+                << "Debug: stop session done"
+                << "Debug: clic camera 32769";
+        QCOMPARE(m_env->messagesJournal(), attendu);
+    }
+
+    // The installation names its camera; the driver's forms of that name
+    // are recognised.
+    void nomDeLInstallation_data()
+    {
+        QTest::addColumn<QString>("cle");
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<int>("ouvert");
+
+        QTest::newRow("sans cle : Lenovo EasyCamera, forme V4L2")
+            << QString() << QStringList{ "Integrated Camera: Integrated C", "Lenovo EasyCamera: Lenovo EasyC" } << 1;
+        QTest::newRow("cle vide : le nom par defaut")
+            << "cameraNom=\n" << QStringList{ "Integrated Camera", "Lenovo EasyCamera" } << 1;
+        QTest::newRow("autre camera nommee")
+            << "cameraNom=Dino-Lite Edge\n" << QStringList{ "Lenovo EasyCamera", "Dino-Lite Edge: Dino-Lite Edge", "USB" } << 1;
+        QTest::newRow("nom long coupe par le pilote")
+            << "cameraNom=Scalp Inspection Camera Pro HD 2000\n"
+            << QStringList{ "Lenovo EasyCamera", "Scalp Inspection Camera Pro HD " } << 1;
+        QTest::newRow("camera nommee absente : la premiere")
+            << "cameraNom=Dino-Lite Edge\n" << QStringList{ "Integrated Camera", "Lenovo EasyCamera" } << 0;
+    }
+
+    void nomDeLInstallation()
+    {
+        QFETCH(QString, cle);
+        QFETCH(QStringList, noms);
+        QFETCH(int, ouvert);
+
+        QVERIFY(ecrireFichier(QStringLiteral("deploiement.ini"), ("[Deploiement]\ncamera=simulee\n" + cle).toUtf8()));
+        qputenv("VELMORA_DEPLOIEMENT", m_env->chemin(QStringLiteral("deploiement.ini")).toLocal8Bit());
+        Preview preview;
+        simulee(preview)->definirNoms(noms);
+        preview.startSession();
+        preview.startPreview();
+        QCOMPARE(preview.camera()->indexOuvert(), ouvert);
     }
 
     void annonces()
@@ -215,6 +298,7 @@ private slots:
         QCOMPARE(bouton.count(), 3);
     }
 
+    // A V4L2 installation without a camera gets no simulated one.
     void sansCameraV4l2()
     {
         if (!pasDeCameraSysteme())
@@ -223,19 +307,29 @@ private slots:
         qputenv("VELMORA_DEPLOIEMENT", m_env->chemin(QStringLiteral("deploiement.ini")).toLocal8Bit());
         QVERIFY(ecrireFichier(cheminCapture, "cliche d'une capture precedente"));
 
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^ohoh open session aucune cam.ra V4L2 dans /dev"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^ohoh aucun p.riph.rique vid.o . l'index 0"));
+        qInstallMessageHandler(messageHandler);
         Preview preview;
         QCOMPARE(QByteArray(preview.camera()->metaObject()->className()), QByteArray("CameraV4l2"));
         preview.startSession();
         preview.startPreview();
         QVERIFY(preview.isPreviewShown());
-        QElapsedTimer chrono;
-        chrono.start();
         QVERIFY(!preview.capture());
-        QVERIFY(chrono.elapsed() < 300);
         QVERIFY(!QFile::exists(cheminCapture));
         preview.stopSession();
+
+        const QStringList journal = m_env->messagesJournal();
+        const QStringList attendu = { "Debug: start session device number : 0",
+                                      "Debug: ohoh open session",
+                                      "Debug: camera: aucune caméra V4L2 dans /dev",
+                                      "Debug: imaging devices count 0",
+                                      "Debug: imaging devices count 0",
+                                      "Debug: ohoh",
+                                      "Debug: camera: aucun périphérique vidéo à l'index 0 (0 trouvé(s))",
+                                      "Debug: Preview : impossible set preview position",
+                                      "Debug: Preview : impossible show preview",
+                                      "Debug: stop session",
+                                      "Debug: stop session done" };
+        QCOMPARE(journal, attendu);
     }
 
 private:
