@@ -2,7 +2,7 @@
 // load-and-save of the same file and to ImageMagick doing a comparable
 // threshold-and-count (when /usr/bin/convert exists). Prints medians in ms.
 
-#include "analyse.h"
+#include "platform/analyse.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ecranpdv.h"
 #include "ui_ecranpdv.h"
 
-#include "analyse.h"
+#include "platform/analyse.h"
 #include "avantapres.h"
 #include "consultation.h"
 #include "densitometrie.h"

@@ -1,8 +1,11 @@
 #include "cibles.h"
 
-#include "analyse.h"
+#include "platform/analyse.h"
 #include "basededonnees.h"
+#include "cameradecodage.h"
+#include "fichiercatalogue.h"
 #include "reglages.h"
+#include "reglesreco.h"
 #include "reponsesquestion.h"
 #include "requetesclient.h"
 #include "ressources.h"
@@ -53,17 +56,52 @@ void seuils(const uint8_t *donnees, size_t taille)
     lireSeuil(tampon);
 }
 
-// The deployment file, every key the program asks for.
+// The deployment file's "key=value" lines.
 void deploiement(const uint8_t *donnees, size_t taille)
 {
-    const QString chemin = cheminTravail(QStringLiteral("deploiement.ini"));
-    ecrire(chemin, octets(donnees, taille));
-    qputenv("VELMORA_DEPLOIEMENT", QFile::encodeName(chemin));
-    static const char *const cles[] = { "codeDefaut", "emailNoReply", "smtpUserName",
-                                        "smtpPassword", "smtpHost", "programmeClavier",
-                                        "codeSecours", "camera", "cameraImage" };
-    for (const char *cle : cles)
-        valeurDeploiement(QLatin1String(cle));
+    lireDeploiement(octets(donnees, taille));
+}
+
+// The rules file, against the level words that open its first line, so that
+// lines can match.
+void regles(const uint8_t *donnees, size_t taille)
+{
+    QByteArray contenu = octets(donnees, taille);
+    const QStringList mots = QString::fromUtf8(contenu.left(contenu.indexOf('\n'))).split(QLatin1Char(';'));
+    const auto mot = [&mots](int i) { return i < mots.size() ? mots.at(i) : QString(); };
+    const NiveauxMesures niveaux { mot(0), mot(1), mot(2), mot(3), mot(4) };
+    QBuffer tampon(&contenu);
+    tampon.open(QIODevice::ReadOnly | QIODevice::Text);
+    if (const std::optional<Eligibilite> eligibilite = lireRegles(tampon, niveaux))
+        choisirPaire(*eligibilite);
+}
+
+// A catalogue file, and what the screens take from its records.
+void catalogue(const uint8_t *donnees, size_t taille)
+{
+    const QVector<ProduitCatalogue> produits = lireCatalogueOctets(octets(donnees, taille));
+    for (const ProduitCatalogue &p : produits) {
+        for (const QString &actif : p.Actif)
+            texteIngredient(actif);
+    }
+    for (int gamme = 1; gamme <= 5; ++gamme)
+        dernierProduit(produits, cleGamme(gamme), nomTypeProduit(gamme));
+}
+
+// One Motion-JPEG frame.
+void mjpeg(const uint8_t *donnees, size_t taille)
+{
+    decoderMjpeg(donnees, taille);
+}
+
+// One YUYV frame: width, height and line length as three 16-bit little-endian
+// numbers, then the frame's bytes.
+void yuyv(const uint8_t *donnees, size_t taille)
+{
+    if (taille < 6)
+        return;
+    const auto nombre = [donnees](int i) { return int(donnees[i]) | int(donnees[i + 1]) << 8; };
+    decoderYuyv(donnees + 6, taille - 6, nombre(0), nombre(2), nombre(4));
 }
 
 // A field of the stored answers: "NULL" is SQL NULL, "i:" an integer, "r:" a
@@ -144,6 +182,10 @@ const QHash<QString, CibleFuzz> &cibles()
         { QStringLiteral("deploiement"), deploiement },
         { QStringLiteral("questionnaire"), questionnaire },
         { QStringLiteral("analyse"), analyse },
+        { QStringLiteral("regles"), regles },
+        { QStringLiteral("catalogue"), catalogue },
+        { QStringLiteral("mjpeg"), mjpeg },
+        { QStringLiteral("yuyv"), yuyv },
     };
     return toutes;
 }

@@ -1,5 +1,5 @@
-#ifndef ANALYSE_H
-#define ANALYSE_H
+#ifndef PLATFORM_ANALYSE_H
+#define PLATFORM_ANALYSE_H
 
 // Scalp photo analysis: the two entry points of the analysis library, in a
 // version of our own. A backend that binds the real library only has to
@@ -34,4 +34,4 @@ int Sebum(const char *photo, int seuil, const char *sortie);
 // Dandruff: flakes over the analysed area. `seuil` is the grey threshold.
 int Squame(const char *photo, int seuil, const char *sortie);
 
-#endif // ANALYSE_H
+#endif // PLATFORM_ANALYSE_H

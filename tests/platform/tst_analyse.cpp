@@ -1,4 +1,4 @@
-#include "analyse.h"
+#include "platform/analyse.h"
 #include "environnementtest.h"
 
 #include <QDir>
