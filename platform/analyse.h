@@ -11,7 +11,7 @@
 // detected pixels tinted to `sortie` as a BMP file (replacing any file there)
 // and return that share as a whole percentage, rounded half up. A photo that
 // is all hair gives 0. They return -1 when the photo cannot be read (or its
-// header claims more than 40 million pixels, far above any still) or the
+// header claims more pixels than the camera's largest frame, 4096 x 4096) or the
 // output image cannot be written, and then leave no file at `sortie` (an
 // earlier result there is removed, so that it is not shown as this one).
 //

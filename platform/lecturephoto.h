@@ -3,12 +3,14 @@
 
 // Reading a photo to analyse from a path in the local 8-bit encoding.
 
+#include "cameradecodage.h"
+
 class QImage;
 
-// Far above any still (the camera gives at most 1280 x 1024): a few bytes of
-// header may claim a picture of gigabytes, which is refused before anything
-// is allocated.
-constexpr long long PixelsPhotoMax = 40LL * 1000 * 1000;
+// The largest frame the camera layer delivers: a few bytes of header may
+// claim a picture of gigabytes, which is refused before anything is
+// allocated.
+constexpr long long PixelsPhotoMax = 1LL * CoteMaxImageCamera * CoteMaxImageCamera;
 
 // False when the path is null, the file cannot be read as a picture, or its
 // header (or the picture read) holds more than PixelsPhotoMax pixels.

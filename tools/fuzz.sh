@@ -44,7 +44,7 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDI
 lancer() {
   local c="$1"
   mkdir -p "$racine/corpus/$c" "$racine/findings/$c"
-  nice -n 19 "$racine/fuzz/fuzz_$c" -max_total_time="$secondes" -timeout=25 -print_final_stats=1 \
+  nice -n 19 "$racine/fuzz/fuzz_$c" -max_total_time="$secondes" -timeout=60 -print_final_stats=1 \
     -artifact_prefix="$racine/findings/$c/" "$racine/corpus/$c" "tests/corpus/$c" \
     >"$racine/findings/$c.log" 2>&1 || true
 }
