@@ -8,6 +8,7 @@
 #include "accueilclient.h"
 #include "results/analyse.h"
 #include "circleprogressbar.h"
+#include "ficheproduit.h"
 #include "fichiers.h"
 #include "instantane.h"
 #include "catalogueproduits.h"

@@ -118,15 +118,11 @@ void Question::initQuestion1()
 void Question::resultatQuestion()
 {
     for (const ReponseQuestion &r : reponsesQuestionnaire()) {
-        const QString code = r.lire();
-        if (r.genre == GenreReponse::Case) {
-            bouton(r.boutons.first())->setChecked(code == QLatin1String("1"));
-            continue;
-        }
-        for (int p = 0; p < r.boutons.size(); ++p) {
-            if (code == codeReponse(r.genre, p, false))
-                bouton(r.boutons[p])->setChecked(true);
-        }
+        const int choisi = positionCode(r, r.lire());
+        if (r.genre == GenreReponse::Case)
+            bouton(r.boutons.first())->setChecked(choisi == 0);
+        else if (choisi >= 0)
+            bouton(r.boutons[choisi])->setChecked(true);
     }
     activerCasesTraitement(getPb_3() == QLatin1String("1"));
     activerReponseStress(getSoin_7() == QLatin1String("1"));
@@ -147,11 +143,7 @@ void Question::visualisationQuestionnaire()
             premier->setText(code == QLatin1String("1") ? tr("oui") : tr("non"));
             break;
         case GenreReponse::QuatreChoix: {
-            int choisi = -1;
-            for (int p = 0; p < r.boutons.size(); ++p) {
-                if (code == codeReponse(r.genre, p, false))
-                    choisi = p;
-            }
+            const int choisi = positionCode(r, code);
             for (int p = 1; p < r.boutons.size(); ++p)
                 bouton(r.boutons[p])->hide();
             if (choisi < 0) {
@@ -163,7 +155,7 @@ void Question::visualisationQuestionnaire()
             break;
         }
         case GenreReponse::Case:
-            if (code == QLatin1String("1"))
+            if (positionCode(r, code) == 0)
                 premier->setChecked(true);
             else
                 premier->hide();

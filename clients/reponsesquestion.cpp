@@ -102,6 +102,16 @@ QString codeReponse(GenreReponse genre, int position, bool coche)
     return QString::number(position + 1);
 }
 
+int positionCode(const ReponseQuestion &reponse, const QString &code)
+{
+    const int positions = reponse.genre == GenreReponse::Case ? 1 : reponse.boutons.size();
+    for (int p = 0; p < positions; ++p) {
+        if (code == codeReponse(reponse.genre, p, true))
+            return p;
+    }
+    return -1;
+}
+
 bool civiliteMasculine(const QString &civilite)
 {
     static const QStringList hommes { "Monsieur", "M.", "M", "Mr.", "Mr" };

@@ -33,6 +33,11 @@ bool trouverBoutonReponse(const QString &objet, int *reponse, int *position);
 // check box after the tap.
 QString codeReponse(GenreReponse genre, int position, bool coche);
 
+// The position of the answer widget that a stored code stands for, or -1
+// when the code names none (unanswered, or a value this program never
+// writes). A check box is at 0 when its code is "1".
+int positionCode(const ReponseQuestion &reponse, const QString &code);
+
 // True for the civilities of a man, which shorten the questionnaire.
 bool civiliteMasculine(const QString &civilite);
 

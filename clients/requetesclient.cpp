@@ -107,6 +107,8 @@ bool chargerQuestionnaire(const QString &id, QString *erreur)
 {
     viderQuestionnaire();
     QSqlQuery q;
+    // one row read once: no cache of rows to walk back through
+    q.setForwardOnly(true);
     const bool prepare = q.prepare(QStringLiteral("SELECT * FROM Question WHERE idClient = ?"));
     q.addBindValue(id);
     if (!prepare || !q.exec()) {

@@ -24,7 +24,11 @@ std::optional<Seuils> lireSeuil(const QString &chemin)
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
+    return lireSeuil(fichier);
+}
 
+std::optional<Seuils> lireSeuil(QIODevice &fichier)
+{
     std::optional<Seuils> seuils;
     QTextStream flux(&fichier);
     while (!flux.atEnd()) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 #include <optional>
 
 struct Seuils
@@ -22,5 +24,8 @@ const QByteArray SEUILS_DEFAUT = QByteArrayLiteral("90;128\n");
 // than two fields are skipped. Nothing when no line holds two fields or the
 // file cannot be read.
 std::optional<Seuils> lireSeuil(const QString &chemin = FICHIER_SEUILS);
+
+// The same reading from an open device.
+std::optional<Seuils> lireSeuil(QIODevice &fichier);
 
 #endif // SEUILS_H

@@ -1,4 +1,5 @@
 #include "platform/analyse.h"
+#include "platform/lecturephoto.h"
 
 #include <QFile>
 #include <QImage>
@@ -681,15 +682,9 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
         return -1;
     const QString cheminSortie = QString::fromLocal8Bit(sortie);
     QImage image;
-    if (photo) {
-        QImageReader lecteur(QString::fromLocal8Bit(photo));
-        const QSize taille = lecteur.size();
-        // a still of the camera is a few megapixels; far more is no scalp photo
-        // and would only take the memory of the working buffers
-        if (!taille.isValid() || qint64(taille.width()) * taille.height() <= MaxPixels)
-            image = lecteur.read();
-    }
-    if (image.isNull() || qint64(image.width()) * image.height() > MaxPixels) {
+    // a still of the camera is a few megapixels; far more is no scalp photo
+    // and would only take the memory of the working buffers
+    if (!lirePhoto(photo, &image, MaxPixels)) {
         QFile::remove(cheminSortie);
         return -1;
     }

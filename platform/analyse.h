@@ -1,5 +1,5 @@
-#ifndef ANALYSE_H
-#define ANALYSE_H
+#ifndef PLATFORM_ANALYSE_H
+#define PLATFORM_ANALYSE_H
 
 // Scalp photo analysis: the two entry points of the analysis library, in a
 // version of our own. A backend that binds the real library only has to
@@ -11,8 +11,9 @@
 // with the detected pixels tinted to `sortie` as a BMP file (replacing any
 // file there) and return that share as a whole percentage, rounded half up.
 // A photo with no visible scalp (all hair, all dark) gives 0. They return -1
-// when the photo cannot be read, is larger than 4096 x 2048 pixels (8.4
-// megapixels; the camera's stills are far smaller), or the output image
+// when the photo cannot be read, is (or its header claims to be) larger than
+// 4096 x 2048 pixels (8.4 megapixels; the camera's stills are far smaller), or
+// the output image
 // cannot be written, and then leave no file at `sortie` (an earlier result there is removed, so that
 // it is not shown as this one).
 //
@@ -48,4 +49,4 @@ int Sebum(const char *photo, int seuil, const char *sortie);
 // (at 60 they read 2.7 points higher). Bounded to 1 to 1000.
 int Squame(const char *photo, int seuil, const char *sortie);
 
-#endif // ANALYSE_H
+#endif // PLATFORM_ANALYSE_H

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs every Debian 12 package the program, its build and its tests need.
+# Installs every Debian 12 package the program, its build and its tests need
+# (clang and its run-time libraries for the fuzz targets of tools/fuzz.sh).
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -12,4 +13,5 @@ $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y \
   libpoppler-qt5-dev poppler-utils libcurl4-openssl-dev libjpeg-dev libxcb1-dev \
   python3 python3-aiosmtpd openssl \
   xvfb xauth x11-utils imagemagick sqlite3 util-linux \
-  fonts-urw-base35 fonts-dejavu-core onboard
+  fonts-urw-base35 fonts-dejavu-core onboard \
+  clang libclang-rt-dev

@@ -9,6 +9,8 @@
 namespace {
 
 const char TEXTE_ENTIER[] = "texteEntier";
+// found by name: the class has no meta-object of its own to be found by type
+const char SUIVI_TAILLE[] = "suiviTaille";
 
 void couperTexte(QTextEdit *boite)
 {
@@ -21,30 +23,37 @@ void couperTexte(QTextEdit *boite)
         boite->setPlainText(coupe);
 }
 
-// Cuts the text again whenever the box changes size.
+// Cuts the text again whenever the box changes size: on the resize of its
+// viewport, whose width is the one the text is cut to (the box's own resize
+// comes before the viewport has its new width).
 class SuiviTaille : public QObject
 {
 public:
     explicit SuiviTaille(QTextEdit *boite)
         : QObject(boite)
+        , m_boite(boite)
     {
-        boite->installEventFilter(this);
+        setObjectName(QLatin1String(SUIVI_TAILLE));
+        boite->viewport()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override
     {
         if (evenement->type() == QEvent::Resize)
-            couperTexte(static_cast<QTextEdit *>(objet));
+            couperTexte(m_boite);
         return QObject::eventFilter(objet, evenement);
     }
+
+private:
+    QTextEdit *m_boite;
 };
 
 } // namespace
 
 void afficherSurUneLigne(QTextEdit *boite, const QString &texte)
 {
-    if (!boite->findChild<SuiviTaille *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!boite->findChild<QObject *>(QLatin1String(SUIVI_TAILLE), Qt::FindDirectChildrenOnly)) {
         boite->setLineWrapMode(QTextEdit::NoWrap);
         boite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         boite->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -74,7 +74,9 @@ void TestFichiers::copierFichier()
     QFETCH(bool, ciblePresente);
     QFETCH(bool, attendu);
 
-    const QByteArray contenuSource("source \xc3\xa9\x00\x01 fin", 17);
+    // the literal holds a NUL: its length comes from the literal itself
+    const QByteArray contenuSource = QByteArrayLiteral("source \xc3\xa9\x00\x01 fin");
+    QCOMPARE(contenuSource.size(), 15);
     if (sourcePresente)
         QVERIFY(ecrireFichier(QStringLiteral("source.bmp"), contenuSource));
     if (ciblePresente)

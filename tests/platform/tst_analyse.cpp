@@ -294,11 +294,21 @@ private slots:
                  qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
     }
 
+    // A good bitmap whose header claims 100000 x 1000 pixels (rows stored
+    // top-down for a negative height), its data ending after a few rows.
+    static QByteArray enteteGeante(QByteArray bitmap, qint32 hauteur)
+    {
+        const qint32 largeur = 100000;
+        bitmap.replace(18, 4, reinterpret_cast<const char *>(&largeur), 4);
+        bitmap.replace(22, 4, reinterpret_cast<const char *>(&hauteur), 4);
+        return bitmap;
+    }
+
     // -1 and no output image, also none left from an earlier analysis.
     void echec_data()
     {
         QTest::addColumn<QString>("analyse");
-        QTest::addColumn<QString>("photo"); // none, empty, text, truncated or good
+        QTest::addColumn<QString>("photo"); // none, empty, text, truncated, huge, huge header, huge top-down or good
         QTest::addColumn<QByteArray>("sortie");
         for (const QString &analyse : { QStringLiteral("Sebum"), QStringLiteral("Squame") }) {
             const QByteArray sortie = sortieDe(analyse);
@@ -308,8 +318,13 @@ private slots:
             QTest::addRow("%s, not an image", nom) << analyse << "text" << sortie;
             QTest::addRow("%s, truncated bitmap", nom) << analyse << "truncated" << sortie;
             QTest::addRow("%s, photo over 8.4 megapixels", nom) << analyse << "huge" << sortie;
-            QTest::addRow("%s, output folder missing", nom) << analyse << "good" << QByteArray("./Absent/resultat.bmp");
-            QTest::addRow("%s, output path is a folder", nom) << analyse << "good" << QByteArray("./Photo_Analyse");
+            QTest::addRow("%s, header claims 100 million pixels", nom) << analyse << "huge header" << sortie;
+            QTest::addRow("%s, top-down header claims 100 million pixels", nom)
+                << analyse << "huge top-down" << sortie;
+            QTest::addRow("%s, output folder missing", nom)
+                << analyse << "good" << QByteArray("./Absent/resultat.bmp");
+            QTest::addRow("%s, output path is a folder", nom)
+                << analyse << "good" << QByteArray("./Photo_Analyse");
         }
     }
 
@@ -339,6 +354,10 @@ private slots:
             enorme.fill(Peau);
             QVERIFY(enorme.save(Photo, "PNG")); // the name does not decide the format
         }
+        else if (photo == "huge header")
+            QVERIFY(ecrireFichier(Photo, enteteGeante(bonne, 1000)));
+        else if (photo == "huge top-down")
+            QVERIFY(ecrireFichier(Photo, enteteGeante(bonne, -1000)));
         const QByteArray ancienne = sortieDe(analyse);
         QVERIFY(ecrireFichier(ancienne, bonne)); // result of an earlier analysis
 

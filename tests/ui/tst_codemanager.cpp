@@ -383,6 +383,10 @@ void TestCodeManager::codeDuFichierLivre()
         QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return code.isNull(); }, 3000))
             return { "overlay still open" };
+        // the right code hands the screen over to the settings: it is gone,
+        // and nothing is left open over it
+        if (!m_ecran)
+            return {};
         const QStringList ouvertes = fenetresOuvertesTriees(m_ecran);
         for (QDialog *d : m_ecran->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
             delete d;
