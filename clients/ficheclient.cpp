@@ -4,6 +4,7 @@
 #include "ajoutersoin.h"
 #include "bilansclient.h"
 #include "codemanager.h"
+#include "creerpdf.h"
 #include "dossierclient.h"
 #include "ecranemail.h"
 #include "editclient.h"

@@ -1,6 +1,7 @@
 #include "creerpdf.h"
 
 #include "rapport.h"
+#include "session.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -41,4 +42,18 @@ bool CreerPdf::creerDiagnostic(const DonneesRapport &donnees, const QString &che
         return false;
     }
     return true;
+}
+
+QString cheminPdfSource(int source)
+{
+    switch (source) {
+    case 1:
+        return getCheminPdfBilan1();
+    case 2:
+        return getCheminPdfBilan2();
+    case 3:
+        return CreerPdf::cheminRapport();
+    default:
+        return QString("");
+    }
 }

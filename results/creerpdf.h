@@ -26,4 +26,8 @@ public:
     static bool creerDiagnostic(const DonneesRapport &donnees, const QString &chemin);
 };
 
+// The report file of a source value: 1 cheminPdfBilan1, 2 cheminPdfBilan2,
+// 3 the running consultation's report; "" otherwise.
+QString cheminPdfSource(int source);
+
 #endif // CREERPDF_H

@@ -122,16 +122,7 @@ QString Email::composerCorps(const QString &corpsMail)
 
 QString Email::cheminPieceJointe(int source)
 {
-    switch (source) {
-    case 1:
-        return getCheminPdfBilan1();
-    case 2:
-        return getCheminPdfBilan2();
-    case 3:
-        return CreerPdf::cheminRapport();
-    default:
-        return QString();
-    }
+    return cheminPdfSource(source);
 }
 
 void testConnexionSmtp(QObject *contexte, const std::function<void(bool)> &suite, int delaiMs)

@@ -32,20 +32,6 @@ QPushButton *boutonPlat(QWidget *parent, const char *nom, const QRect &zone)
 
 } // namespace
 
-QString cheminPdfSource(int source)
-{
-    switch (source) {
-    case 1:
-        return getCheminPdfBilan1();
-    case 2:
-        return getCheminPdfBilan2();
-    case 3:
-        return CreerPdf::cheminRapport();
-    default:
-        return QString("");
-    }
-}
-
 VisualisationPDF::VisualisationPDF(QWidget *parent)
     : mafenetre(parent)
     , path("")

@@ -43,10 +43,6 @@ private:
     Widgets *widgets;
 };
 
-// The report file of a source value: 1 cheminPdfBilan1, 2 cheminPdfBilan2,
-// 3 the running consultation's report; "" otherwise.
-QString cheminPdfSource(int source);
-
 // Opens the viewer over ecran on the report of source: a wait screen first,
 // removed once the viewer is built. The viewer, shown.
 VisualisationPDF *ouvrirVisualisation(QWidget *ecran, int source);

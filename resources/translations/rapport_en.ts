@@ -120,10 +120,6 @@ we recommend a package of </translation>
 <context>
     <name>FicheClient</name>
     <message>
-        <source>Veuillez patienter, chargement...</source>
-        <translation>Please wait, loading...</translation>
-    </message>
-    <message>
         <source>Le rapport est introuvable ou ne peut pas être lu.</source>
         <translation>The report cannot be found or read.</translation>
     </message>
