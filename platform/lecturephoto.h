@@ -13,7 +13,8 @@ class QImage;
 constexpr long long PixelsPhotoMax = 1LL * CoteMaxImageCamera * CoteMaxImageCamera;
 
 // False when the path is null, the file cannot be read as a picture, or its
-// header (or the picture read) holds more than maxPixels pixels.
+// header (or the picture read) holds more than maxPixels pixels or has a side
+// longer than CoteMaxImageCamera.
 bool lirePhoto(const char *photo, QImage *image, long long maxPixels = PixelsPhotoMax);
 
 #endif // LECTUREPHOTO_H

@@ -308,7 +308,7 @@ private slots:
     void echec_data()
     {
         QTest::addColumn<QString>("analyse");
-        QTest::addColumn<QString>("photo"); // none, empty, text, truncated, huge, huge header, huge top-down or good
+        QTest::addColumn<QString>("photo"); // none, empty, text, truncated, huge, wide, huge header, huge top-down or good
         QTest::addColumn<QByteArray>("sortie");
         for (const QString &analyse : { QStringLiteral("Sebum"), QStringLiteral("Squame") }) {
             const QByteArray sortie = sortieDe(analyse);
@@ -318,6 +318,7 @@ private slots:
             QTest::addRow("%s, not an image", nom) << analyse << "text" << sortie;
             QTest::addRow("%s, truncated bitmap", nom) << analyse << "truncated" << sortie;
             QTest::addRow("%s, photo over 8.4 megapixels", nom) << analyse << "huge" << sortie;
+            QTest::addRow("%s, one row wider than 4096", nom) << analyse << "wide" << sortie;
             QTest::addRow("%s, header claims 100 million pixels", nom) << analyse << "huge header" << sortie;
             QTest::addRow("%s, top-down header claims 100 million pixels", nom)
                 << analyse << "huge top-down" << sortie;
@@ -353,6 +354,11 @@ private slots:
             QImage enorme(4097, 2048, QImage::Format_RGB32);
             enorme.fill(Peau);
             QVERIFY(enorme.save(Photo, "PNG")); // the name does not decide the format
+        }
+        else if (photo == "wide") {
+            QImage rangee(4097, 1, QImage::Format_RGB32);
+            rangee.fill(Peau);
+            QVERIFY(rangee.save(Photo, "BMP"));
         }
         else if (photo == "huge header")
             QVERIFY(ecrireFichier(Photo, enteteGeante(bonne, 1000)));
