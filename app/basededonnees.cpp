@@ -1,4 +1,4 @@
-#include "basededonnees.h"
+#include "app/basededonnees.h"
 
 #include <QDebug>
 #include <QSqlDatabase>

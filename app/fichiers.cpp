@@ -1,4 +1,4 @@
-#include "fichiers.h"
+#include "app/fichiers.h"
 
 #include <QDebug>
 #include <QDir>

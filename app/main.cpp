@@ -1,12 +1,12 @@
-#include "accueil.h"
-#include "basededonnees.h"
-#include "fichiers.h"
-#include "gardeinstance.h"
-#include "orientation.h"
-#include "polices.h"
-#include "reglages.h"
-#include "ressources.h"
-#include "sauvegarde.h"
+#include "ui/accueil.h"
+#include "app/basededonnees.h"
+#include "app/fichiers.h"
+#include "platform/gardeinstance.h"
+#include "platform/orientation.h"
+#include "platform/polices.h"
+#include "app/reglages.h"
+#include "app/ressources.h"
+#include "app/sauvegarde.h"
 
 #include <QDebug>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "reglages.h"
+#include "app/reglages.h"
 
 #include <QDebug>
 #include <QDir>

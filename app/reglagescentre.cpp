@@ -1,4 +1,4 @@
-#include "reglagescentre.h"
+#include "app/reglagescentre.h"
 
 #include <QSettings>
 

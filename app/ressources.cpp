@@ -1,4 +1,4 @@
-#include "ressources.h"
+#include "app/ressources.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "sauvegarde.h"
+#include "app/sauvegarde.h"
 
 #include <QDebug>
 #include <QFile>

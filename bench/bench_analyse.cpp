@@ -6,8 +6,8 @@
 // call per scene, on one core.
 
 #include "platform/analyse.h"
-#include "grades.h"
-#include "scalpsynth.h"
+#include "consultation/grades.h"
+#include "tests/common/scalpsynth.h"
 
 #include <QCoreApplication>
 #include <QDir>

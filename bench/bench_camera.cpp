@@ -3,9 +3,9 @@
 // and YUYV, next to Qt's own JPEG decoder on the same frame. Prints medians
 // in ms. Runs on the offscreen platform unless QT_QPA_PLATFORM says else.
 
-#include "cameraapercu.h"
-#include "cameradecodage.h"
-#include "camerareserve.h"
+#include "platform/cameraapercu.h"
+#include "platform/cameradecodage.h"
+#include "platform/camerareserve.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -3,8 +3,8 @@
 // (nothing triggered and no wait). Prints medians in ms. Run under Xvfb or
 // with QT_QPA_PLATFORM=offscreen.
 
-#include "camera.h"
-#include "camerasimulee.h"
+#include "platform/camera.h"
+#include "platform/camerasimulee.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,22 +4,22 @@
 // gauge and radar snapshots, and one reading of the shipped rules file.
 // Run: xvfb-run -a -s "-screen 0 1280x800x24" build/bench_demarrage [runs]
 
-#include "accueil.h"
-#include "accueilclient.h"
+#include "ui/accueil.h"
+#include "ui/accueilclient.h"
 #include "results/analyse.h"
-#include "circleprogressbar.h"
-#include "ficheproduit.h"
-#include "fichiers.h"
-#include "instantane.h"
-#include "catalogueproduits.h"
-#include "ficheproduit.h"
-#include "polices.h"
-#include "recoproduit.h"
-#include "recosoin.h"
-#include "reglesreco.h"
-#include "resultat.h"
-#include "ressources.h"
-#include "session.h"
+#include "ui/circleprogressbar.h"
+#include "catalogue/ficheproduit.h"
+#include "app/fichiers.h"
+#include "results/instantane.h"
+#include "catalogue/catalogueproduits.h"
+#include "catalogue/ficheproduit.h"
+#include "platform/polices.h"
+#include "results/recoproduit.h"
+#include "results/recosoin.h"
+#include "results/reglesreco.h"
+#include "results/resultat.h"
+#include "app/ressources.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QDir>

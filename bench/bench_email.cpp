@@ -6,10 +6,10 @@
 // between its ticks: how long the interface could not react.
 //   bench_email [runs]        (default 15)
 
-#include "email.h"
-#include "envoismtp.h"
-#include "serveursmtptest.h"
-#include "session.h"
+#include "results/email.h"
+#include "results/envoismtp.h"
+#include "tests/common/serveursmtptest.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,11 +4,11 @@
 // same statements on the same file.
 // Run: xvfb-run -a -s "-screen 0 1280x800x24" build/bench_liste [runs]
 
-#include "basededonnees.h"
-#include "clavier.h"
-#include "liste.h"
-#include "polices.h"
-#include "ressources.h"
+#include "app/basededonnees.h"
+#include "platform/clavier.h"
+#include "clients/liste.h"
+#include "platform/polices.h"
+#include "app/ressources.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

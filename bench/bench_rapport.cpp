@@ -3,16 +3,16 @@
 // with --memoire, the peak resident size of one process that saves a
 // consultation, views its report and prints it to a PDF file. Medians in ms.
 
-#include "basededonnees.h"
-#include "creerpdf.h"
-#include "enregistrement.h"
-#include "fichiers.h"
-#include "impression.h"
-#include "pagepdf.h"
-#include "polices.h"
-#include "ressources.h"
-#include "session.h"
-#include "visualisationpdf.h"
+#include "app/basededonnees.h"
+#include "results/creerpdf.h"
+#include "results/enregistrement.h"
+#include "app/fichiers.h"
+#include "results/impression.h"
+#include "results/pagepdf.h"
+#include "platform/polices.h"
+#include "app/ressources.h"
+#include "app/session.h"
+#include "results/visualisationpdf.h"
 
 #include <QApplication>
 #include <QDateTime>

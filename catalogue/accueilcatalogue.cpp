@@ -1,12 +1,12 @@
-#include "accueilcatalogue.h"
+#include "catalogue/accueilcatalogue.h"
 #include "ui_accueilcatalogue.h"
 
-#include "accueilclient.h"
-#include "catalogueproduits.h"
-#include "ficheproduit.h"
-#include "menuderoulant.h"
-#include "session.h"
-#include "transition.h"
+#include "ui/accueilclient.h"
+#include "catalogue/catalogueproduits.h"
+#include "catalogue/ficheproduit.h"
+#include "ui/menuderoulant.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 AccueilCatalogue::AccueilCatalogue(QWidget *parent)
     : mafenetre(parent)

@@ -1,7 +1,7 @@
 #ifndef ACCUEILCATALOGUE_H
 #define ACCUEILCATALOGUE_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class AccueilCatalogue;

@@ -1,13 +1,13 @@
-#include "catalogueproduits.h"
+#include "catalogue/catalogueproduits.h"
 #include "ui_catalogueproduits.h"
 
-#include "accueilcatalogue.h"
-#include "accueilclient.h"
-#include "fichiercatalogue.h"
-#include "ficheproduit.h"
-#include "menuderoulant.h"
-#include "session.h"
-#include "transition.h"
+#include "catalogue/accueilcatalogue.h"
+#include "ui/accueilclient.h"
+#include "catalogue/fichiercatalogue.h"
+#include "catalogue/ficheproduit.h"
+#include "ui/menuderoulant.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 #include <QPixmap>

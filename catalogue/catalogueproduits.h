@@ -1,7 +1,7 @@
 #ifndef CATALOGUEPRODUITS_H
 #define CATALOGUEPRODUITS_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class CatalogueProduits;

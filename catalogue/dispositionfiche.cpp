@@ -1,4 +1,4 @@
-#include "dispositionfiche.h"
+#include "catalogue/dispositionfiche.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "ficheproduit.h"
+#include "catalogue/ficheproduit.h"
 #include "ui_ficheproduit.h"
 
-#include "accueilcatalogue.h"
-#include "accueilclient.h"
-#include "catalogueproduits.h"
-#include "dispositionfiche.h"
-#include "fichiercatalogue.h"
-#include "menuderoulant.h"
-#include "session.h"
-#include "transition.h"
+#include "catalogue/accueilcatalogue.h"
+#include "ui/accueilclient.h"
+#include "catalogue/catalogueproduits.h"
+#include "catalogue/dispositionfiche.h"
+#include "catalogue/fichiercatalogue.h"
+#include "ui/menuderoulant.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QPixmap>
 

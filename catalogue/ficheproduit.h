@@ -1,7 +1,7 @@
 #ifndef FICHEPRODUIT_H
 #define FICHEPRODUIT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 struct DispositionFiche;
 struct ProduitCatalogue;

@@ -1,6 +1,6 @@
-#include "fichiercatalogue.h"
+#include "catalogue/fichiercatalogue.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QCoreApplication>
 #include <QDebug>

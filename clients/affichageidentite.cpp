@@ -1,4 +1,4 @@
-#include "affichageidentite.h"
+#include "clients/affichageidentite.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
-#include "ajoutersoin.h"
+#include "clients/ajoutersoin.h"
 #include "ui_ajoutersoin.h"
 
-#include "cadrepopup.h"
-#include "mybutton.h"
-#include "requetesclient.h"
-#include "seancessoin.h"
-#include "session.h"
+#include "ui/cadrepopup.h"
+#include "ui/mybutton.h"
+#include "clients/requetesclient.h"
+#include "clients/seancessoin.h"
+#include "app/session.h"
 
 #include <QDebug>
 #include <QMessageBox>

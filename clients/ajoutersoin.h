@@ -1,7 +1,7 @@
 #ifndef AJOUTERSOIN_H
 #define AJOUTERSOIN_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class myButton;
 

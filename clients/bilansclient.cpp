@@ -1,4 +1,4 @@
-#include "bilansclient.h"
+#include "clients/bilansclient.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "dossierclient.h"
+#include "clients/dossierclient.h"
 
-#include "fichiers.h"
-#include "requetesclient.h"
+#include "app/fichiers.h"
+#include "clients/requetesclient.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "editclient.h"
+#include "clients/editclient.h"
 #include "ui_editclient.h"
 
-#include "ficheclient.h"
-#include "formulaireclient.h"
-#include "menuderoulant.h"
-#include "messagesclient.h"
-#include "mybutton.h"
-#include "session.h"
-#include "transition.h"
+#include "clients/ficheclient.h"
+#include "clients/formulaireclient.h"
+#include "ui/menuderoulant.h"
+#include "clients/messagesclient.h"
+#include "ui/mybutton.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #ifndef EDITCLIENT_H
 #define EDITCLIENT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class EditClient;

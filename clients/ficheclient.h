@@ -1,7 +1,7 @@
 #ifndef FICHECLIENT_H
 #define FICHECLIENT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QLabel;
 class QPushButton;

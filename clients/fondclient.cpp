@@ -1,4 +1,4 @@
-#include "fondclient.h"
+#include "clients/fondclient.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "formulaireclient.h"
+#include "clients/formulaireclient.h"
 
-#include "fondclient.h"
-#include "mybutton.h"
+#include "clients/fondclient.h"
+#include "ui/mybutton.h"
 
 #include <QComboBox>
 #include <QIcon>

@@ -5,7 +5,7 @@
 // dressing, the reading and filling of the fields and the enabling rule of
 // "ENREG.". Both Designer forms have the same objects.
 
-#include "identiteclient.h"
+#include "clients/identiteclient.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #ifndef HOMEPAGE_H
 #define HOMEPAGE_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class HomePage;

@@ -1,7 +1,7 @@
-#include "identiteclient.h"
+#include "clients/identiteclient.h"
 
-#include "requetesclient.h"
-#include "session.h"
+#include "clients/requetesclient.h"
+#include "app/session.h"
 
 #include <QCoreApplication>
 #include <QDate>

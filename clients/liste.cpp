@@ -1,16 +1,16 @@
-#include "liste.h"
+#include "clients/liste.h"
 #include "ui_liste.h"
 
-#include "accueilclient.h"
-#include "ficheclient.h"
-#include "fichiers.h"
-#include "fondclient.h"
-#include "menuderoulant.h"
-#include "messagesclient.h"
-#include "mybutton.h"
-#include "requetesclient.h"
-#include "session.h"
-#include "transition.h"
+#include "ui/accueilclient.h"
+#include "clients/ficheclient.h"
+#include "app/fichiers.h"
+#include "clients/fondclient.h"
+#include "ui/menuderoulant.h"
+#include "clients/messagesclient.h"
+#include "ui/mybutton.h"
+#include "clients/requetesclient.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 #include <QHeaderView>

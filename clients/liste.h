@@ -1,7 +1,7 @@
 #ifndef LISTE_H
 #define LISTE_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 #include <QModelIndex>
 

@@ -1,6 +1,6 @@
-#include "messagesclient.h"
+#include "clients/messagesclient.h"
 
-#include "popup.h"
+#include "ui/popup.h"
 
 #include <QMessageBox>
 

@@ -1,15 +1,15 @@
-#include "nouveauclient.h"
+#include "clients/nouveauclient.h"
 #include "ui_nouveauclient.h"
 
-#include "accueilclient.h"
-#include "formulaireclient.h"
-#include "homepage.h"
-#include "menuderoulant.h"
-#include "messagesclient.h"
-#include "mybutton.h"
-#include "requetesclient.h"
-#include "session.h"
-#include "transition.h"
+#include "ui/accueilclient.h"
+#include "clients/formulaireclient.h"
+#include "clients/homepage.h"
+#include "ui/menuderoulant.h"
+#include "clients/messagesclient.h"
+#include "ui/mybutton.h"
+#include "clients/requetesclient.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #ifndef NOUVEAUCLIENT_H
 #define NOUVEAUCLIENT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class NouveauClient;

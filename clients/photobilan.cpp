@@ -1,8 +1,8 @@
-#include "photobilan.h"
+#include "clients/photobilan.h"
 
-#include "cadrepopup.h"
-#include "fichiers.h"
-#include "session.h"
+#include "ui/cadrepopup.h"
+#include "app/fichiers.h"
+#include "app/session.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #ifndef PHOTOBILAN_H
 #define PHOTOBILAN_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QLabel;
 class QPushButton;

@@ -1,16 +1,16 @@
-#include "question.h"
+#include "clients/question.h"
 #include "ui_question.h"
 
-#include "consultation.h"
-#include "ficheclient.h"
-#include "homepage.h"
-#include "menuderoulant.h"
-#include "mybutton.h"
-#include "reponsesquestion.h"
-#include "requetesclient.h"
-#include "session.h"
-#include "textesurligne.h"
-#include "transition.h"
+#include "consultation/consultation.h"
+#include "clients/ficheclient.h"
+#include "clients/homepage.h"
+#include "ui/menuderoulant.h"
+#include "ui/mybutton.h"
+#include "clients/reponsesquestion.h"
+#include "clients/requetesclient.h"
+#include "app/session.h"
+#include "ui/textesurligne.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #ifndef QUESTION_H
 #define QUESTION_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QAbstractButton;
 class myButton;

@@ -1,6 +1,6 @@
-#include "reponsesquestion.h"
+#include "clients/reponsesquestion.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QHash>
 #include <QPair>

@@ -1,6 +1,6 @@
-#include "requetesclient.h"
+#include "clients/requetesclient.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QDebug>
 #include <QSqlDatabase>

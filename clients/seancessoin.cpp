@@ -1,4 +1,4 @@
-#include "seancessoin.h"
+#include "clients/seancessoin.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #ifndef AVANTAPRES_H
 #define AVANTAPRES_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 #include <initializer_list>
 

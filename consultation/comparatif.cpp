@@ -1,13 +1,13 @@
-#include "comparatif.h"
+#include "consultation/comparatif.h"
 #include "ui_comparatif.h"
 
-#include "consultation.h"
-#include "ecranmesure.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "messagesclient.h"
-#include "session.h"
-#include "transition.h"
+#include "consultation/consultation.h"
+#include "consultation/ecranmesure.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "clients/messagesclient.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,16 +1,16 @@
-#include "consultation.h"
+#include "consultation/consultation.h"
 #include "ui_consultation.h"
 
-#include "ecranpdv.h"
-#include "fichiers.h"
-#include "homepage.h"
-#include "menuderoulant.h"
-#include "progresswidget.h"
-#include "question.h"
-#include "resultat.h"
-#include "seuils.h"
-#include "session.h"
-#include "transition.h"
+#include "consultation/ecranpdv.h"
+#include "app/fichiers.h"
+#include "clients/homepage.h"
+#include "ui/menuderoulant.h"
+#include "ui/progresswidget.h"
+#include "clients/question.h"
+#include "results/resultat.h"
+#include "consultation/seuils.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QFile>
 #include <QFileInfo>

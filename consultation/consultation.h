@@ -1,7 +1,7 @@
 #ifndef CONSULTATION_H
 #define CONSULTATION_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QPushButton;
 

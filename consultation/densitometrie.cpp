@@ -1,7 +1,7 @@
-#include "densitometrie.h"
+#include "consultation/densitometrie.h"
 #include "ui_densitometrie.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #ifndef DENSITOMETRIE_H
 #define DENSITOMETRIE_H
 
-#include "ecranmesure.h"
-#include "grades.h"
+#include "consultation/ecranmesure.h"
+#include "consultation/grades.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "ecrananalyse.h"
+#include "consultation/ecrananalyse.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QFile>
 #include <QLabel>

@@ -4,8 +4,8 @@
 // What the sebum and dandruff screens share: both show the analysis
 // library's output image and percentage, and grade it on three levels.
 
-#include "ecranmesure.h"
-#include "grades.h"
+#include "consultation/ecranmesure.h"
+#include "consultation/grades.h"
 
 class QLabel;
 class QProgressBar;

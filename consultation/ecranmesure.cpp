@@ -1,12 +1,12 @@
-#include "ecranmesure.h"
+#include "consultation/ecranmesure.h"
 
-#include "fichiers.h"
-#include "comparatif.h"
-#include "consultation.h"
-#include "menuderoulant.h"
-#include "popup.h"
-#include "session.h"
-#include "transition.h"
+#include "app/fichiers.h"
+#include "consultation/comparatif.h"
+#include "consultation/consultation.h"
+#include "ui/menuderoulant.h"
+#include "ui/popup.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // What the measurement screens share: header, photo, result image, and the
 // ways out (hub, comparison, side menu).
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 #include <QPixmap>
 

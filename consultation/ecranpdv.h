@@ -1,7 +1,7 @@
 #ifndef ECRANPDV_H
 #define ECRANPDV_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class PopUp;
 class QMediaPlayer;

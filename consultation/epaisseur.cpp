@@ -1,10 +1,10 @@
-#include "epaisseur.h"
+#include "consultation/epaisseur.h"
 #include "ui_epaisseur.h"
 
-#include "fichiers.h"
-#include "imagewidget.h"
-#include "mesureepaisseur.h"
-#include "session.h"
+#include "app/fichiers.h"
+#include "ui/imagewidget.h"
+#include "consultation/mesureepaisseur.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #ifndef EPAISSEUR_H
 #define EPAISSEUR_H
 
-#include "ecranmesure.h"
+#include "consultation/ecranmesure.h"
 
 class ImageWidget;
 class QLabel;

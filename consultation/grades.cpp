@@ -1,4 +1,4 @@
-#include "grades.h"
+#include "consultation/grades.h"
 
 #include <QCoreApplication>
 

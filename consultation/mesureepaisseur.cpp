@@ -1,4 +1,4 @@
-#include "mesureepaisseur.h"
+#include "consultation/mesureepaisseur.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // Hair thickness read between two lines over a photo drawn one photo pixel
 // per screen pixel: 3 micrometres per pixel.
 
-#include "grades.h"
+#include "consultation/grades.h"
 
 #include <QList>
 

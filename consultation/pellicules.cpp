@@ -1,7 +1,7 @@
-#include "pellicules.h"
+#include "consultation/pellicules.h"
 #include "ui_pellicules.h"
 
-#include "session.h"
+#include "app/session.h"
 
 namespace {
 

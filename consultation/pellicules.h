@@ -1,7 +1,7 @@
 #ifndef PELLICULES_H
 #define PELLICULES_H
 
-#include "ecrananalyse.h"
+#include "consultation/ecrananalyse.h"
 
 namespace Ui {
 class Pellicules;

@@ -1,7 +1,7 @@
-#include "photoavantapres.h"
+#include "consultation/photoavantapres.h"
 
-#include "dossierclient.h"
-#include "requetesclient.h"
+#include "clients/dossierclient.h"
+#include "clients/requetesclient.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "preview.h"
+#include "consultation/preview.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #ifndef PREVIEW_H
 #define PREVIEW_H
 
-#include "camera.h"
+#include "platform/camera.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "sebometrie.h"
+#include "consultation/sebometrie.h"
 #include "ui_sebometrie.h"
 
-#include "session.h"
+#include "app/session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef SEBOMETRIE_H
 #define SEBOMETRIE_H
 
-#include "ecrananalyse.h"
+#include "consultation/ecrananalyse.h"
 
 namespace Ui {
 class sebometrie;

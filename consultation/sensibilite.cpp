@@ -1,8 +1,8 @@
-#include "sensibilite.h"
+#include "consultation/sensibilite.h"
 #include "ui_sensibilite.h"
 
-#include "grades.h"
-#include "session.h"
+#include "consultation/grades.h"
+#include "app/session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #ifndef SENSIBILITE_H
 #define SENSIBILITE_H
 
-#include "ecranmesure.h"
+#include "consultation/ecranmesure.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "seuils.h"
+#include "consultation/seuils.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 // A libFuzzer program for the entry named VLM_CIBLE (see cibles.h).
 
-#include "cibles.h"
+#include "fuzz/cibles.h"
 
 #include <QApplication>
 

@@ -1,15 +1,15 @@
-#include "cibles.h"
+#include "fuzz/cibles.h"
 
 #include "platform/analyse.h"
-#include "basededonnees.h"
-#include "cameradecodage.h"
-#include "fichiercatalogue.h"
-#include "reglages.h"
-#include "reglesreco.h"
-#include "reponsesquestion.h"
-#include "requetesclient.h"
-#include "ressources.h"
-#include "seuils.h"
+#include "app/basededonnees.h"
+#include "platform/cameradecodage.h"
+#include "catalogue/fichiercatalogue.h"
+#include "app/reglages.h"
+#include "results/reglesreco.h"
+#include "clients/reponsesquestion.h"
+#include "clients/requetesclient.h"
+#include "app/ressources.h"
+#include "consultation/seuils.h"
 
 #include <QBuffer>
 #include <QByteArray>

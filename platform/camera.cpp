@@ -1,8 +1,8 @@
-#include "camera.h"
-#include "cameraapercu.h"
-#include "camerasimulee.h"
-#include "camerav4l2.h"
-#include "reglages.h"
+#include "platform/camera.h"
+#include "platform/cameraapercu.h"
+#include "platform/camerasimulee.h"
+#include "platform/camerav4l2.h"
+#include "app/reglages.h"
 
 #include <QCoreApplication>
 #include <QDebug>

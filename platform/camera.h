@@ -12,7 +12,7 @@
 // thread of its own keeps its frames in a ReserveCliches, so that triggering
 // and taking a still never wait for the GUI thread's event loop.
 
-#include "camerareserve.h"
+#include "platform/camerareserve.h"
 
 #include <QEvent>
 #include <QImage>

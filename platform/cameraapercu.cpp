@@ -1,4 +1,4 @@
-#include "cameraapercu.h"
+#include "platform/cameraapercu.h"
 
 #include <QPainter>
 

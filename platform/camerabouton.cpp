@@ -1,4 +1,4 @@
-#include "camerabouton.h"
+#include "platform/camerabouton.h"
 
 #include <QDir>
 #include <QFile>

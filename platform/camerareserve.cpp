@@ -1,5 +1,5 @@
-#include "camerareserve.h"
-#include "camera.h"
+#include "platform/camerareserve.h"
+#include "platform/camera.h"
 
 #include <QMutexLocker>
 

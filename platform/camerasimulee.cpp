@@ -1,4 +1,4 @@
-#include "camerasimulee.h"
+#include "platform/camerasimulee.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #ifndef CAMERASIMULEE_H
 #define CAMERASIMULEE_H
 
-#include "camera.h"
+#include "platform/camera.h"
 
 #include <QFlags>
 

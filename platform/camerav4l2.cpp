@@ -1,6 +1,6 @@
-#include "camerav4l2.h"
-#include "camerabouton.h"
-#include "cameradecodage.h"
+#include "platform/camerav4l2.h"
+#include "platform/camerabouton.h"
+#include "platform/cameradecodage.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #ifndef CAMERAV4L2_H
 #define CAMERAV4L2_H
 
-#include "camera.h"
+#include "platform/camera.h"
 
 #include <QByteArray>
 #include <QList>

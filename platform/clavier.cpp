@@ -1,6 +1,6 @@
-#include "clavier.h"
-#include "clavierprocessus.h"
-#include "reglages.h"
+#include "platform/clavier.h"
+#include "platform/clavierprocessus.h"
+#include "app/reglages.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "clavierprocessus.h"
+#include "platform/clavierprocessus.h"
 
 #include <QDebug>
 

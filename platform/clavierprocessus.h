@@ -1,7 +1,7 @@
 #ifndef CLAVIERPROCESSUS_H
 #define CLAVIERPROCESSUS_H
 
-#include "clavier.h"
+#include "platform/clavier.h"
 
 #include <QObject>
 #include <QProcess>

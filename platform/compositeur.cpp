@@ -1,4 +1,4 @@
-#include "compositeur.h"
+#include "platform/compositeur.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "gardeinstance.h"
+#include "platform/gardeinstance.h"
 
 GardeInstance::GardeInstance(const QString &cle)
     : m_segment(cle)

@@ -1,4 +1,4 @@
-#include "lecturephoto.h"
+#include "platform/lecturephoto.h"
 
 #include <QImage>
 #include <QImageReader>

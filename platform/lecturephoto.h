@@ -3,7 +3,7 @@
 
 // Reading a photo to analyse from a path in the local 8-bit encoding.
 
-#include "cameradecodage.h"
+#include "platform/cameradecodage.h"
 
 class QImage;
 

@@ -1,4 +1,4 @@
-#include "orientation.h"
+#include "platform/orientation.h"
 
 bool preferencePaysage()
 {

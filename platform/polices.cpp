@@ -1,4 +1,4 @@
-#include "polices.h"
+#include "platform/polices.h"
 
 #include <QDebug>
 #include <QFile>

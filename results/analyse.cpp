@@ -1,14 +1,14 @@
 #include "results/analyse.h"
 #include "ui_analyse.h"
 
-#include "cheminsresultats.h"
-#include "instantane.h"
-#include "menuderoulant.h"
-#include "recoproduit.h"
-#include "resultat.h"
-#include "session.h"
-#include "transition.h"
-#include "verdicts.h"
+#include "results/cheminsresultats.h"
+#include "results/instantane.h"
+#include "ui/menuderoulant.h"
+#include "results/recoproduit.h"
+#include "results/resultat.h"
+#include "app/session.h"
+#include "ui/transition.h"
+#include "results/verdicts.h"
 
 namespace {
 

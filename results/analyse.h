@@ -1,7 +1,7 @@
 #ifndef ANALYSE_H
 #define ANALYSE_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class Analyse;

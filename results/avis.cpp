@@ -1,6 +1,6 @@
-#include "avis.h"
+#include "results/avis.h"
 
-#include "popup.h"
+#include "ui/popup.h"
 
 PopUp *afficherAvis(QWidget *ecran, const QString &texte)
 {

@@ -1,7 +1,7 @@
-#include "creerpdf.h"
+#include "results/creerpdf.h"
 
-#include "rapport.h"
-#include "session.h"
+#include "results/rapport.h"
+#include "app/session.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "ecranemail.h"
+#include "results/ecranemail.h"
 #include "ui_ecranemail.h"
 
-#include "email.h"
-#include "menuderoulant.h"
-#include "popup.h"
-#include "progresswidget.h"
-#include "session.h"
-#include "transition.h"
+#include "results/email.h"
+#include "ui/menuderoulant.h"
+#include "ui/popup.h"
+#include "ui/progresswidget.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #ifndef ECRANEMAIL_H
 #define ECRANEMAIL_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "email.h"
+#include "results/email.h"
 
-#include "creerpdf.h"
-#include "reglages.h"
-#include "session.h"
+#include "results/creerpdf.h"
+#include "app/reglages.h"
+#include "app/session.h"
 
 #include <QMetaEnum>
 #include <QNetworkInterface>

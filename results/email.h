@@ -5,7 +5,7 @@
 // the SMTP exchange runs on a thread of the global pool, and the outcome
 // comes back as mailSent().
 
-#include "envoismtp.h"
+#include "results/envoismtp.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "enregistrement.h"
+#include "results/enregistrement.h"
 
-#include "creerpdf.h"
-#include "dossierclient.h"
-#include "requetesclient.h"
-#include "session.h"
+#include "results/creerpdf.h"
+#include "clients/dossierclient.h"
+#include "clients/requetesclient.h"
+#include "app/session.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

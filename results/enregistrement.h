@@ -4,7 +4,7 @@
 // Saving a consultation's care plan: the database rows, the care plan in the
 // session state, the report, and the copies into a new bilan folder.
 
-#include "requetesbilan.h"
+#include "results/requetesbilan.h"
 
 #include <QStringList>
 

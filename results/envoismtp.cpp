@@ -1,4 +1,4 @@
-#include "envoismtp.h"
+#include "results/envoismtp.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,7 +1,7 @@
-#include "etapesproduits.h"
+#include "results/etapesproduits.h"
 
-#include "reglesreco.h"
-#include "session.h"
+#include "results/reglesreco.h"
+#include "app/session.h"
 
 namespace {
 

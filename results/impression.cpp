@@ -1,9 +1,9 @@
-#include "impression.h"
+#include "results/impression.h"
 
-#include "messagesclient.h"
-#include "pagepdf.h"
-#include "progresswidget.h"
-#include "transition.h"
+#include "clients/messagesclient.h"
+#include "results/pagepdf.h"
+#include "ui/progresswidget.h"
+#include "ui/transition.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "instantane.h"
+#include "results/instantane.h"
 
 #include <QDebug>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "pagepdf.h"
+#include "results/pagepdf.h"
 
 #include <QDebug>
 #include <QFileInfo>

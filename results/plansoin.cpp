@@ -1,6 +1,6 @@
-#include "plansoin.h"
+#include "results/plansoin.h"
 
-#include "session.h"
+#include "app/session.h"
 
 bool planSoinEnregistre(const QString &axe, const QString &duree, const QString &forfait)
 {

@@ -1,8 +1,8 @@
-#include "rapport.h"
+#include "results/rapport.h"
 
-#include "creerpdf.h"
-#include "reglagescentre.h"
-#include "session.h"
+#include "results/creerpdf.h"
+#include "app/reglagescentre.h"
+#include "app/session.h"
 
 #include <QDebug>
 #include <QImageReader>

@@ -1,15 +1,15 @@
-#include "recoproduit.h"
+#include "results/recoproduit.h"
 #include "ui_recoproduit.h"
 
 #include "results/analyse.h"
-#include "avis.h"
-#include "cheminsresultats.h"
-#include "etapesproduits.h"
-#include "menuderoulant.h"
-#include "recosoin.h"
-#include "reglesreco.h"
-#include "session.h"
-#include "transition.h"
+#include "results/avis.h"
+#include "results/cheminsresultats.h"
+#include "results/etapesproduits.h"
+#include "ui/menuderoulant.h"
+#include "results/recosoin.h"
+#include "results/reglesreco.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #ifndef RECOPRODUIT_H
 #define RECOPRODUIT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #ifndef RECOSOIN_H
 #define RECOSOIN_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class myButton;
 class QRadioButton;

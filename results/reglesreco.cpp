@@ -1,6 +1,6 @@
-#include "reglesreco.h"
+#include "results/reglesreco.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QDebug>
 #include <QFile>

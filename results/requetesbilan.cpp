@@ -1,6 +1,6 @@
-#include "requetesbilan.h"
+#include "results/requetesbilan.h"
 
-#include "seancessoin.h"
+#include "clients/seancessoin.h"
 
 #include <QDebug>
 #include <QSqlDatabase>

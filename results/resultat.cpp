@@ -1,14 +1,14 @@
-#include "resultat.h"
+#include "results/resultat.h"
 #include "ui_resultat.h"
 
 #include "results/analyse.h"
-#include "cheminsresultats.h"
-#include "consultation.h"
-#include "instantane.h"
-#include "menuderoulant.h"
-#include "session.h"
-#include "transition.h"
-#include "verdicts.h"
+#include "results/cheminsresultats.h"
+#include "consultation/consultation.h"
+#include "results/instantane.h"
+#include "ui/menuderoulant.h"
+#include "app/session.h"
+#include "ui/transition.h"
+#include "results/verdicts.h"
 
 #include <QFont>
 

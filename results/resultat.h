@@ -1,7 +1,7 @@
 #ifndef RESULTAT_H
 #define RESULTAT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class Resultat;

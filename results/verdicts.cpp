@@ -1,6 +1,6 @@
-#include "verdicts.h"
+#include "results/verdicts.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,12 +1,12 @@
-#include "visualisationpdf.h"
+#include "results/visualisationpdf.h"
 
-#include "creerpdf.h"
-#include "menuderoulant.h"
-#include "myscroll.h"
-#include "pagepdf.h"
-#include "progresswidget.h"
-#include "session.h"
-#include "transition.h"
+#include "results/creerpdf.h"
+#include "ui/menuderoulant.h"
+#include "ui/myscroll.h"
+#include "results/pagepdf.h"
+#include "ui/progresswidget.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QCoreApplication>
 #include <QLabel>

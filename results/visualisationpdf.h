@@ -1,7 +1,7 @@
 #ifndef VISUALISATIONPDF_H
 #define VISUALISATIONPDF_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QLabel;
 class QPushButton;

@@ -1,9 +1,9 @@
-#include "accueil.h"
+#include "ui/accueil.h"
 #include "ui_accueil.h"
 
-#include "accueilclient.h"
-#include "cadrepopup.h"
-#include "popup.h"
+#include "ui/accueilclient.h"
+#include "ui/cadrepopup.h"
+#include "ui/popup.h"
 
 #include <QTimer>
 

@@ -1,11 +1,11 @@
-#include "accueilclient.h"
+#include "ui/accueilclient.h"
 #include "ui_accueilclient.h"
 
-#include "liste.h"
-#include "menuderoulant.h"
-#include "nouveauclient.h"
-#include "session.h"
-#include "transition.h"
+#include "clients/liste.h"
+#include "ui/menuderoulant.h"
+#include "clients/nouveauclient.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QCoreApplication>
 #include <QDebug>

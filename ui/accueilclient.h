@@ -1,7 +1,7 @@
 #ifndef ACCUEILCLIENT_H
 #define ACCUEILCLIENT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QTranslator;
 

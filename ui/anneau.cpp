@@ -1,4 +1,4 @@
-#include "anneau.h"
+#include "ui/anneau.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "araignee.h"
+#include "ui/araignee.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QCoreApplication>
 #include <QPainter>

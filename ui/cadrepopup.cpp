@@ -1,6 +1,6 @@
-#include "cadrepopup.h"
+#include "ui/cadrepopup.h"
 
-#include "compositeur.h"
+#include "platform/compositeur.h"
 
 #include <QEvent>
 #include <QGuiApplication>

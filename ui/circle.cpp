@@ -1,6 +1,6 @@
-#include "circle.h"
+#include "ui/circle.h"
 
-#include "anneau.h"
+#include "ui/anneau.h"
 
 #include <QPainter>
 

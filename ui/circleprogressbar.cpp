@@ -1,6 +1,6 @@
-#include "circleprogressbar.h"
+#include "ui/circleprogressbar.h"
 
-#include "anneau.h"
+#include "ui/anneau.h"
 
 #include <QPainter>
 

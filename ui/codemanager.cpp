@@ -1,14 +1,14 @@
-#include "codemanager.h"
+#include "ui/codemanager.h"
 
-#include "cadrepopup.h"
-#include "customlineedit.h"
-#include "fichecentre.h"
-#include "mybutton.h"
-#include "mypopup.h"
-#include "popup.h"
-#include "reglages.h"
-#include "session.h"
-#include "transition.h"
+#include "ui/cadrepopup.h"
+#include "ui/customlineedit.h"
+#include "ui/fichecentre.h"
+#include "ui/mybutton.h"
+#include "ui/mypopup.h"
+#include "ui/popup.h"
+#include "app/reglages.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

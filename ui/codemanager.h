@@ -1,7 +1,7 @@
 #ifndef CODEMANAGER_H
 #define CODEMANAGER_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class myButton;
 

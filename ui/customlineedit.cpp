@@ -1,6 +1,6 @@
-#include "customlineedit.h"
+#include "ui/customlineedit.h"
 
-#include "clavier.h"
+#include "platform/clavier.h"
 
 CustomLineEdit::CustomLineEdit(QWidget *parent)
     : QLineEdit(parent)

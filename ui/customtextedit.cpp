@@ -1,6 +1,6 @@
-#include "customtextedit.h"
+#include "ui/customtextedit.h"
 
-#include "clavier.h"
+#include "platform/clavier.h"
 
 CustomTextEdit::CustomTextEdit(QWidget *parent)
     : QTextEdit(parent)

@@ -1,10 +1,10 @@
-#include "fichecentre.h"
+#include "ui/fichecentre.h"
 #include "ui_fichecentre.h"
 
-#include "accueilclient.h"
-#include "menuderoulant.h"
-#include "reglages.h"
-#include "transition.h"
+#include "ui/accueilclient.h"
+#include "ui/menuderoulant.h"
+#include "app/reglages.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 #include <QSettings>

@@ -1,7 +1,7 @@
 #ifndef FICHECENTRE_H
 #define FICHECENTRE_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class FicheCentre;

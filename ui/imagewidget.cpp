@@ -1,4 +1,4 @@
-#include "imagewidget.h"
+#include "ui/imagewidget.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "labelclick.h"
+#include "ui/labelclick.h"
 
 LabelClick::LabelClick(QWidget *parent)
     : QLabel(parent)

@@ -1,4 +1,4 @@
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 #include <QDebug>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "menuderoulant.h"
+#include "ui/menuderoulant.h"
 #include "ui_menuderoulant.h"
 
-#include "popupquitter.h"
-#include "session.h"
-#include "transition.h"
+#include "ui/popupquitter.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #ifndef MENUDEROULANT_H
 #define MENUDEROULANT_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class MenuDeroulant;

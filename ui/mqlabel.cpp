@@ -1,4 +1,4 @@
-#include "mqlabel.h"
+#include "ui/mqlabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "mybutton.h"
+#include "ui/mybutton.h"
 
 myButton::myButton(QWidget *parent)
     : QPushButton(parent)

@@ -1,16 +1,16 @@
-#include "mypopup.h"
+#include "ui/mypopup.h"
 #include "ui_mypopup.h"
 
-#include "cadrepopup.h"
-#include "dossierclient.h"
-#include "ficheclient.h"
-#include "fichiers.h"
-#include "liste.h"
-#include "mybutton.h"
-#include "popup.h"
-#include "requetesclient.h"
-#include "session.h"
-#include "transition.h"
+#include "ui/cadrepopup.h"
+#include "clients/dossierclient.h"
+#include "clients/ficheclient.h"
+#include "app/fichiers.h"
+#include "clients/liste.h"
+#include "ui/mybutton.h"
+#include "ui/popup.h"
+#include "clients/requetesclient.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 #include <QDir>

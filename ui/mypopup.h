@@ -1,7 +1,7 @@
 #ifndef MYPOPUP_H
 #define MYPOPUP_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class MyPopUp;

@@ -1,4 +1,4 @@
-#include "myscroll.h"
+#include "ui/myscroll.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

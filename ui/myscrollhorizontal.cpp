@@ -1,4 +1,4 @@
-#include "myscrollhorizontal.h"
+#include "ui/myscrollhorizontal.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
-#include "popup.h"
+#include "ui/popup.h"
 #include "ui_popup.h"
 
-#include "cadrepopup.h"
-#include "mybutton.h"
+#include "ui/cadrepopup.h"
+#include "ui/mybutton.h"
 
 #include <QShowEvent>
 

@@ -1,7 +1,7 @@
 #ifndef POPUP_H
 #define POPUP_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class PopUp;

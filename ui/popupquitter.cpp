@@ -1,15 +1,15 @@
-#include "popupquitter.h"
+#include "ui/popupquitter.h"
 #include "ui_popupquitter.h"
 
-#include "accueilcatalogue.h"
-#include "accueilclient.h"
-#include "cadrepopup.h"
-#include "codemanager.h"
-#include "liste.h"
-#include "mybutton.h"
-#include "nouveauclient.h"
-#include "session.h"
-#include "transition.h"
+#include "catalogue/accueilcatalogue.h"
+#include "ui/accueilclient.h"
+#include "ui/cadrepopup.h"
+#include "ui/codemanager.h"
+#include "clients/liste.h"
+#include "ui/mybutton.h"
+#include "clients/nouveauclient.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #ifndef POPUPQUITTER_H
 #define POPUPQUITTER_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 namespace Ui {
 class PopUpQuitter;

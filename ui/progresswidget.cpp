@@ -1,7 +1,7 @@
-#include "progresswidget.h"
+#include "ui/progresswidget.h"
 #include "ui_progresswidget.h"
 
-#include "cadrepopup.h"
+#include "ui/cadrepopup.h"
 
 #include <QApplication>
 #include <QMovie>

@@ -1,7 +1,7 @@
 #ifndef PROGRESSWIDGET_H
 #define PROGRESSWIDGET_H
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 class QMovie;
 

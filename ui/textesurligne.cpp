@@ -1,4 +1,4 @@
-#include "textesurligne.h"
+#include "ui/textesurligne.h"
 
 #include <QEvent>
 #include <QFontMetrics>

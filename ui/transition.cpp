@@ -1,6 +1,6 @@
-#include "transition.h"
+#include "ui/transition.h"
 
-#include "progresswidget.h"
+#include "ui/progresswidget.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 
 // The hand-over from one screen to the next, and the overlay idiom.
 
-#include "mafenetre.h"
+#include "ui/mafenetre.h"
 
 #include <functional>
 

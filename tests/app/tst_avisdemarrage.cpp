@@ -3,14 +3,14 @@
 // once that opens, and put away by its OK button.
 // VLM_TEST_XVFB: the stacking of real windows and the modal blocking of input.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "accueil.h"
-#include "accueilclient.h"
-#include "basededonnees.h"
-#include "mybutton.h"
-#include "popup.h"
+#include "ui/accueil.h"
+#include "ui/accueilclient.h"
+#include "app/basededonnees.h"
+#include "ui/mybutton.h"
+#include "ui/popup.h"
 
 #include <QGuiApplication>
 #include <QPointer>

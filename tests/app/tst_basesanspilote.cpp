@@ -1,6 +1,6 @@
-#include "basededonnees.h"
-#include "environnementtest.h"
-#include "sauvegarde.h"
+#include "app/basededonnees.h"
+#include "tests/common/environnementtest.h"
+#include "app/sauvegarde.h"
 
 #include <QSqlDatabase>
 #include <QtTest>

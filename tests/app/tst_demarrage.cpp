@@ -1,8 +1,8 @@
 // VLM_TEST_SERIAL: runs the program itself, which holds a machine-wide
 // single-instance segment.
-#include "environnementtest.h"
-#include "fichiers.h"
-#include "ressources.h"
+#include "tests/common/environnementtest.h"
+#include "app/fichiers.h"
+#include "app/ressources.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

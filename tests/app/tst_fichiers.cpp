@@ -1,10 +1,10 @@
 // File utilities: copy without overwriting, folder removal, clearing of the
 // analysis folder's working images.
 
-#include "environnementtest.h"
-#include "fichierstest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fichierstest.h"
 
-#include "fichiers.h"
+#include "app/fichiers.h"
 
 #include <QDir>
 #include <QFile>

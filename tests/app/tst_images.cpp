@@ -2,7 +2,7 @@
 // replaces it: icons drawn as their symbols, white texts readable on the
 // backgrounds, no symbol where a screen has no button.
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
 #include <QImage>
 #include <QPainter>

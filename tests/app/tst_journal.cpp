@@ -1,5 +1,5 @@
-#include "environnementtest.h"
-#include "sauvegarde.h"
+#include "tests/common/environnementtest.h"
+#include "app/sauvegarde.h"
 
 #include <QRegularExpression>
 #include <QThread>

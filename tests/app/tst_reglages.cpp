@@ -1,5 +1,5 @@
-#include "environnementtest.h"
-#include "reglages.h"
+#include "tests/common/environnementtest.h"
+#include "app/reglages.h"
 
 #include <QSettings>
 #include <QtTest>

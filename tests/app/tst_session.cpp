@@ -1,6 +1,6 @@
-#include "environnementtest.h"
-#include "sauvegarde.h"
-#include "session.h"
+#include "tests/common/environnementtest.h"
+#include "app/sauvegarde.h"
+#include "app/session.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -6,7 +6,7 @@
 // does, and the English interface (from the client tests' helpers).
 
 #include "../clients/aideclients.h"
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 
 #include "aidecatalogue.h"
 
-#include "accueilcatalogue.h"
+#include "catalogue/accueilcatalogue.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -5,8 +5,8 @@
 
 #include "aidecatalogue.h"
 
-#include "catalogueproduits.h"
-#include "labelclick.h"
+#include "catalogue/catalogueproduits.h"
+#include "ui/labelclick.h"
 
 #include <QDialog>
 #include <QLabel>

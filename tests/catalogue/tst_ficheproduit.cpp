@@ -5,9 +5,9 @@
 
 #include "aidecatalogue.h"
 
-#include "circle.h"
-#include "fichiercatalogue.h"
-#include "ficheproduit.h"
+#include "ui/circle.h"
+#include "catalogue/fichiercatalogue.h"
+#include "catalogue/ficheproduit.h"
 
 #include <QCheckBox>
 #include <QLabel>

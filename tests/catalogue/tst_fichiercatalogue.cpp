@@ -1,11 +1,11 @@
 // The catalogue file reader, the line keys and product numbers, and the two
 // shipped catalogue files with the command that installs them.
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
-#include "dispositionfiche.h"
-#include "fichiercatalogue.h"
-#include "session.h"
+#include "catalogue/dispositionfiche.h"
+#include "catalogue/fichiercatalogue.h"
+#include "app/session.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -5,14 +5,14 @@
 // common helpers: the debug lines of a test, the PopUp over a form, the
 // English translation, and Client rows written and read back directly.
 
-#include "basedonneestest.h"
-#include "claviertest.h"
-#include "fenetrestest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/claviertest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "identiteclient.h"
-#include "mybutton.h"
-#include "popup.h"
-#include "session.h"
+#include "clients/identiteclient.h"
+#include "ui/mybutton.h"
+#include "ui/popup.h"
+#include "app/session.h"
 
 #include <QSqlQuery>
 #include <QTextEdit>

@@ -2,15 +2,15 @@
 // rule, what "ENREG." writes to the real database, a tap outside, and a save
 // that the database refuses.
 
-#include "environnementtest.h"
-#include "basedonneestest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "ajoutersoin.h"
-#include "fichiers.h"
-#include "mybutton.h"
-#include "seancessoin.h"
-#include "session.h"
+#include "clients/ajoutersoin.h"
+#include "app/fichiers.h"
+#include "ui/mybutton.h"
+#include "clients/seancessoin.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QLabel>

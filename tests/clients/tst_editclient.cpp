@@ -2,12 +2,12 @@
 // client of the session state, fields changed, ENREG. pressed, and the row of
 // that client read back from the real database file.
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
 #include "aideclients.h"
 
-#include "editclient.h"
-#include "requetesclient.h"
+#include "clients/editclient.h"
+#include "clients/requetesclient.h"
 
 #include <QComboBox>
 #include <QLabel>

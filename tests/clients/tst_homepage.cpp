@@ -3,14 +3,14 @@
 // real database and analysis folder.
 // VLM_TEST_XVFB: the touch zones are found by their place on the screen.
 
-#include "environnementtest.h"
-#include "basedonneestest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "fichiers.h"
-#include "homepage.h"
-#include "mybutton.h"
-#include "session.h"
+#include "app/fichiers.h"
+#include "clients/homepage.h"
+#include "ui/mybutton.h"
+#include "app/session.h"
 
 #include <QDialog>
 #include <QFileInfo>

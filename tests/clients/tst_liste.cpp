@@ -4,14 +4,14 @@
 // VLM_TEST_XVFB: row heights and the lent scroll bar are checked on a real
 // 1280x800 screen.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
 #include "aideclients.h"
-#include "reponsestest.h"
+#include "tests/common/reponsestest.h"
 
-#include "liste.h"
-#include "requetesclient.h"
+#include "clients/liste.h"
+#include "clients/requetesclient.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,14 @@
 // standing for the splash, fields typed into, ENREG. pressed, and what it
 // writes read back from the real database file and the session state.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
 #include "aideclients.h"
 
-#include "homepage.h"
-#include "nouveauclient.h"
-#include "requetesclient.h"
+#include "clients/homepage.h"
+#include "clients/nouveauclient.h"
+#include "clients/requetesclient.h"
 
 #include <QComboBox>
 #include <QLabel>

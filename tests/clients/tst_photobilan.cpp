@@ -2,12 +2,12 @@
 // named by the selectors, touched on and beside the photo on a real screen.
 // VLM_TEST_XVFB: what a touch reaches depends on where it lands.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "fichiers.h"
-#include "photobilan.h"
-#include "session.h"
+#include "app/fichiers.h"
+#include "clients/photobilan.h"
+#include "app/session.h"
 
 #include <QImage>
 #include <QLabel>

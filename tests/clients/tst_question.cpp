@@ -2,17 +2,17 @@
 // standing for the splash, answers tapped with the mouse, COMMENCER pressed,
 // and the rows read back from the real database file.
 
-#include "environnementtest.h"
-#include "basedonneestest.h"
-#include "fenetrestest.h"
-#include "reponsestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/fenetrestest.h"
+#include "tests/common/reponsestest.h"
 
-#include "basededonnees.h"
-#include "fichiers.h"
-#include "homepage.h"
-#include "mybutton.h"
-#include "question.h"
-#include "session.h"
+#include "app/basededonnees.h"
+#include "app/fichiers.h"
+#include "clients/homepage.h"
+#include "ui/mybutton.h"
+#include "clients/question.h"
+#include "app/session.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Stored answer codes turned back into the answer widget they check,
 // including values this program never writes.
 
-#include "reponsesquestion.h"
+#include "clients/reponsesquestion.h"
 
 #include <QtTest>
 

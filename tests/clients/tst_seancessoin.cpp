@@ -1,10 +1,10 @@
 // Care sessions in the real database: labels, done marks, package numbering
 // and the all-or-nothing append, the tick of one exact row.
 
-#include "environnementtest.h"
-#include "basedonneestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/basedonneestest.h"
 
-#include "seancessoin.h"
+#include "clients/seancessoin.h"
 
 #include <QDateTime>
 #include <QSqlError>

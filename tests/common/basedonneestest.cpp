@@ -1,4 +1,4 @@
-#include "basedonneestest.h"
+#include "tests/common/basedonneestest.h"
 
 #include <QDebug>
 #include <QSqlError>

@@ -3,7 +3,7 @@
 
 // On-screen keyboards for the tests: one that does nothing, one that records.
 
-#include "clavier.h"
+#include "platform/clavier.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "consultationtest.h"
+#include "tests/common/consultationtest.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QImage>
 

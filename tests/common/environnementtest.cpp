@@ -1,8 +1,8 @@
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
-#include "basededonnees.h"
-#include "polices.h"
-#include "ressources.h"
+#include "app/basededonnees.h"
+#include "platform/polices.h"
+#include "app/ressources.h"
 
 #include <QDir>
 #include <QFile>

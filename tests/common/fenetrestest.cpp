@@ -1,7 +1,7 @@
-#include "fenetrestest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "mafenetre.h"
-#include "mybutton.h"
+#include "ui/mafenetre.h"
+#include "ui/mybutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "fichierstest.h"
+#include "tests/common/fichierstest.h"
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
 #include <QDir>
 #include <QDirIterator>

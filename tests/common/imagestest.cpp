@@ -1,4 +1,4 @@
-#include "imagestest.h"
+#include "tests/common/imagestest.h"
 
 #include <QImageReader>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "impressiontest.h"
+#include "tests/common/impressiontest.h"
 
 #include <QApplication>
 #include <QPrintDialog>

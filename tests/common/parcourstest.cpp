@@ -1,6 +1,6 @@
-#include "parcourstest.h"
+#include "tests/common/parcourstest.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "pdftest.h"
+#include "tests/common/pdftest.h"
 
 #include <QImage>
 #include <QPageLayout>

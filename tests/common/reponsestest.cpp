@@ -1,6 +1,6 @@
-#include "reponsestest.h"
+#include "tests/common/reponsestest.h"
 
-#include "session.h"
+#include "app/session.h"
 
 #define VLM_R(var, Name) { QStringLiteral(#var), get##Name, set##Name },
 

@@ -1,4 +1,4 @@
-#include "scalpsynth.h"
+#include "tests/common/scalpsynth.h"
 
 #include <algorithm>
 #include <cmath>

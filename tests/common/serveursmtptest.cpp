@@ -1,4 +1,4 @@
-#include "serveursmtptest.h"
+#include "tests/common/serveursmtptest.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,20 +3,20 @@
 // by a captured still, TERMINER, the ways out, and a client id that names no
 // client.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
-#include "imagestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
+#include "tests/common/imagestest.h"
 
-#include "avantapres.h"
-#include "ecranpdv.h"
-#include "ficheclient.h"
-#include "fichiers.h"
-#include "homepage.h"
-#include "menuderoulant.h"
-#include "mybutton.h"
-#include "photoavantapres.h"
-#include "popup.h"
-#include "session.h"
+#include "consultation/avantapres.h"
+#include "consultation/ecranpdv.h"
+#include "clients/ficheclient.h"
+#include "app/fichiers.h"
+#include "clients/homepage.h"
+#include "ui/menuderoulant.h"
+#include "ui/mybutton.h"
+#include "consultation/photoavantapres.h"
+#include "ui/popup.h"
+#include "app/session.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,19 +3,19 @@
 // next step that completes the measurement and opens a new hub, the back
 // arrow and the menu; and the shipped working-folder data.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
-#include "imagestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
+#include "tests/common/imagestest.h"
 
-#include "comparatif.h"
-#include "consultation.h"
-#include "fichiers.h"
-#include "mafenetre.h"
-#include "menuderoulant.h"
-#include "pellicules.h"
-#include "popup.h"
-#include "sebometrie.h"
-#include "session.h"
+#include "consultation/comparatif.h"
+#include "consultation/consultation.h"
+#include "app/fichiers.h"
+#include "ui/mafenetre.h"
+#include "ui/menuderoulant.h"
+#include "consultation/pellicules.h"
+#include "ui/popup.h"
+#include "consultation/sebometrie.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,17 +2,17 @@
 // thumbnails it rebuilds from the session and the analysis folder, the
 // measurement order it unlocks, and the screens its buttons open.
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
-#include "consultation.h"
-#include "ecranpdv.h"
-#include "fichiers.h"
-#include "homepage.h"
-#include "menuderoulant.h"
-#include "progresswidget.h"
-#include "question.h"
-#include "resultat.h"
-#include "session.h"
+#include "consultation/consultation.h"
+#include "consultation/ecranpdv.h"
+#include "app/fichiers.h"
+#include "clients/homepage.h"
+#include "ui/menuderoulant.h"
+#include "ui/progresswidget.h"
+#include "clients/question.h"
+#include "results/resultat.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QImage>

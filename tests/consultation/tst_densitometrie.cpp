@@ -1,17 +1,17 @@
 // The density screen as the advisor meets it: choose a counting mode, touch
 // the hairs on the photo, clear a kind of marks, then record or go back.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "comparatif.h"
-#include "consultation.h"
-#include "densitometrie.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "mqlabel.h"
-#include "popup.h"
-#include "session.h"
+#include "consultation/comparatif.h"
+#include "consultation/consultation.h"
+#include "consultation/densitometrie.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "ui/mqlabel.h"
+#include "ui/popup.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,18 +4,18 @@
 // for sebum and dandruff), the before/after photos, a failed capture and a
 // failed analysis.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "avantapres.h"
-#include "cameraapercu.h"
-#include "camerasimulee.h"
-#include "consultation.h"
-#include "ecranpdv.h"
-#include "fichiers.h"
-#include "popup.h"
-#include "preview.h"
-#include "session.h"
+#include "consultation/avantapres.h"
+#include "platform/cameraapercu.h"
+#include "platform/camerasimulee.h"
+#include "consultation/consultation.h"
+#include "consultation/ecranpdv.h"
+#include "app/fichiers.h"
+#include "ui/popup.h"
+#include "consultation/preview.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QImage>

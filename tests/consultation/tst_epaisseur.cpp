@@ -2,17 +2,17 @@
 // and a stepped line over each, the value of the photo stepped last, and what
 // VALIDER, COMPARATIF and the back arrow record.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "comparatif.h"
-#include "consultation.h"
-#include "epaisseur.h"
-#include "fichiers.h"
-#include "imagewidget.h"
-#include "menuderoulant.h"
-#include "popup.h"
-#include "session.h"
+#include "consultation/comparatif.h"
+#include "consultation/consultation.h"
+#include "consultation/epaisseur.h"
+#include "app/fichiers.h"
+#include "ui/imagewidget.h"
+#include "ui/menuderoulant.h"
+#include "ui/popup.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,9 +1,9 @@
 // Grading of the five measurements, at and around every boundary, with the
 // display words in French and through the English translation.
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
-#include "grades.h"
+#include "consultation/grades.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // Thickness arithmetic: pixels to micrometres, the capped value, the mean of
 // the measured photos, and the three levels around their boundaries.
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
-#include "mesureepaisseur.h"
+#include "consultation/mesureepaisseur.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -2,17 +2,17 @@
 // screen stored the analysis result: what they show, what VALIDER and
 // COMPARATIF record, what the back arrow removes, and a failed analysis.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "comparatif.h"
-#include "consultation.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "pellicules.h"
-#include "popup.h"
-#include "sebometrie.h"
-#include "session.h"
+#include "consultation/comparatif.h"
+#include "consultation/consultation.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "consultation/pellicules.h"
+#include "ui/popup.h"
+#include "consultation/sebometrie.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QDir>

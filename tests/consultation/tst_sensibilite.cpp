@@ -1,16 +1,16 @@
 // The sensitivity screen as the advisor meets it: switch redness and
 // irritation on and off, then record, compare or go back.
 
-#include "environnementtest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "comparatif.h"
-#include "consultation.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "popup.h"
-#include "sensibilite.h"
-#include "session.h"
+#include "consultation/comparatif.h"
+#include "consultation/consultation.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "ui/popup.h"
+#include "consultation/sensibilite.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QImage>

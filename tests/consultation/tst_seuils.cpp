@@ -1,8 +1,8 @@
 // Reading the threshold file, as the hub does at every opening.
 
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
-#include "seuils.h"
+#include "consultation/seuils.h"
 
 #include <QDir>
 #include <QtTest>

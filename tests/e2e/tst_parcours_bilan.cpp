@@ -3,22 +3,22 @@
 // shows the new bilan and opens the same report.
 
 #include "../clients/aideclients.h"
-#include "basedonneestest.h"
-#include "consultationtest.h"
-#include "environnementtest.h"
-#include "fenetrestest.h"
-#include "pdftest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/consultationtest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
+#include "tests/common/pdftest.h"
 
-#include "creerpdf.h"
-#include "ficheclient.h"
-#include "fichiers.h"
-#include "mybutton.h"
-#include "plansoin.h"
-#include "progresswidget.h"
-#include "recosoin.h"
-#include "requetesclient.h"
-#include "session.h"
-#include "visualisationpdf.h"
+#include "results/creerpdf.h"
+#include "clients/ficheclient.h"
+#include "app/fichiers.h"
+#include "ui/mybutton.h"
+#include "results/plansoin.h"
+#include "ui/progresswidget.h"
+#include "results/recosoin.h"
+#include "clients/requetesclient.h"
+#include "app/session.h"
+#include "results/visualisationpdf.h"
 
 #include <QDir>
 #include <QLabel>

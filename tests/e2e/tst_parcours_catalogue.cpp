@@ -8,18 +8,18 @@
 
 #include "../catalogue/aidecatalogue.h"
 
-#include "accueil.h"
-#include "accueilcatalogue.h"
-#include "accueilclient.h"
-#include "catalogueproduits.h"
-#include "circle.h"
-#include "fichiers.h"
-#include "ficheproduit.h"
-#include "fichiercatalogue.h"
-#include "labelclick.h"
-#include "menuderoulant.h"
-#include "popupquitter.h"
-#include "parcourstest.h"
+#include "ui/accueil.h"
+#include "catalogue/accueilcatalogue.h"
+#include "ui/accueilclient.h"
+#include "catalogue/catalogueproduits.h"
+#include "ui/circle.h"
+#include "app/fichiers.h"
+#include "catalogue/ficheproduit.h"
+#include "catalogue/fichiercatalogue.h"
+#include "ui/labelclick.h"
+#include "ui/menuderoulant.h"
+#include "ui/popupquitter.h"
+#include "tests/common/parcourstest.h"
 
 #include <QApplication>
 #include <QCheckBox>

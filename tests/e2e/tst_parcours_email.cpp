@@ -6,24 +6,24 @@
 // VLM_TEST_XVFB: a real 1280x800 screen; the steps are grabbed into the
 // folder named by VLM_CAPTURES when it is set.
 
-#include "basedonneestest.h"
-#include "claviertest.h"
-#include "consultationtest.h"
-#include "environnementtest.h"
-#include "fenetrestest.h"
-#include "serveursmtptest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/claviertest.h"
+#include "tests/common/consultationtest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
+#include "tests/common/serveursmtptest.h"
 
-#include "creerpdf.h"
-#include "ecranemail.h"
-#include "email.h"
-#include "enregistrement.h"
-#include "ficheclient.h"
-#include "fichiers.h"
-#include "mybutton.h"
-#include "popup.h"
-#include "progresswidget.h"
-#include "recosoin.h"
-#include "session.h"
+#include "results/creerpdf.h"
+#include "results/ecranemail.h"
+#include "results/email.h"
+#include "results/enregistrement.h"
+#include "clients/ficheclient.h"
+#include "app/fichiers.h"
+#include "ui/mybutton.h"
+#include "ui/popup.h"
+#include "ui/progresswidget.h"
+#include "results/recosoin.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QDateTime>

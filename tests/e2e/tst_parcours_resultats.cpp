@@ -6,16 +6,16 @@
 // folder named by VLM_CAPTURES when it is set.
 
 #include "../results/aideresultats.h"
-#include "fenetrestest.h"
+#include "tests/common/fenetrestest.h"
 
 #include "results/analyse.h"
-#include "circleprogressbar.h"
-#include "consultation.h"
-#include "fichiers.h"
-#include "popup.h"
-#include "recoproduit.h"
-#include "recosoin.h"
-#include "resultat.h"
+#include "ui/circleprogressbar.h"
+#include "consultation/consultation.h"
+#include "app/fichiers.h"
+#include "ui/popup.h"
+#include "results/recoproduit.h"
+#include "results/recosoin.h"
+#include "results/resultat.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // Every stored input of the fuzz targets (seeds and the inputs that once
 // crashed a reader) replayed through the same entries as the targets.
 
-#include "cibles.h"
-#include "environnementtest.h"
+#include "fuzz/cibles.h"
+#include "tests/common/environnementtest.h"
 
 #include <QDir>
 #include <QtTest>

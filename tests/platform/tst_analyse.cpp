@@ -1,7 +1,7 @@
 #include "platform/analyse.h"
-#include "environnementtest.h"
-#include "grades.h"
-#include "scalpsynth.h"
+#include "tests/common/environnementtest.h"
+#include "consultation/grades.h"
+#include "tests/common/scalpsynth.h"
 
 #include <QDir>
 #include <QFile>

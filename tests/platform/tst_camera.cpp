@@ -1,9 +1,9 @@
-#include "camera.h"
-#include "cameraapercu.h"
-#include "camerasimulee.h"
-#include "camerav4l2.h"
-#include "environnementtest.h"
-#include "imagestest.h"
+#include "platform/camera.h"
+#include "platform/cameraapercu.h"
+#include "platform/camerasimulee.h"
+#include "platform/camerav4l2.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/imagestest.h"
 
 #include <QDir>
 #include <QElapsedTimer>

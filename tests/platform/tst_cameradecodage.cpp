@@ -1,4 +1,4 @@
-#include "cameradecodage.h"
+#include "platform/cameradecodage.h"
 
 #include <QBuffer>
 #include <QImageWriter>

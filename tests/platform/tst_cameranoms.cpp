@@ -1,5 +1,5 @@
-#include "camera.h"
-#include "camerav4l2.h"
+#include "platform/camera.h"
+#include "platform/camerav4l2.h"
 
 #include <QtTest>
 

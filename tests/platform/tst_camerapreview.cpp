@@ -1,9 +1,9 @@
-#include "cameraapercu.h"
-#include "camerasimulee.h"
-#include "environnementtest.h"
-#include "imagestest.h"
-#include "preview.h"
-#include "sauvegarde.h"
+#include "platform/cameraapercu.h"
+#include "platform/camerasimulee.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/imagestest.h"
+#include "consultation/preview.h"
+#include "app/sauvegarde.h"
 
 #include <QDir>
 #include <QElapsedTimer>

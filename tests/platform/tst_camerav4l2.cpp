@@ -1,9 +1,9 @@
-#include "camera.h"
-#include "cameraapercu.h"
-#include "camerabouton.h"
-#include "camerav4l2.h"
-#include "environnementtest.h"
-#include "sauvegarde.h"
+#include "platform/camera.h"
+#include "platform/cameraapercu.h"
+#include "platform/camerabouton.h"
+#include "platform/camerav4l2.h"
+#include "tests/common/environnementtest.h"
+#include "app/sauvegarde.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "clavierprocessus.h"
-#include "environnementtest.h"
+#include "platform/clavierprocessus.h"
+#include "tests/common/environnementtest.h"
 
 #include <QDir>
 #include <QFile>

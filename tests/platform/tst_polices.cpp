@@ -1,4 +1,4 @@
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

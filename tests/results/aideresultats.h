@@ -5,12 +5,12 @@
 // screens share besides the common helpers.
 
 #include "../clients/aideclients.h"
-#include "environnementtest.h"
+#include "tests/common/environnementtest.h"
 
-#include "session.h"
+#include "app/session.h"
 
-#include "fichiers.h"
-#include "menuderoulant.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
 
 #include <QDir>
 #include <QFile>

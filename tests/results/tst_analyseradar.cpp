@@ -4,11 +4,11 @@
 #include "aideresultats.h"
 
 #include "results/analyse.h"
-#include "araignee.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "recoproduit.h"
-#include "resultat.h"
+#include "ui/araignee.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "results/recoproduit.h"
+#include "results/resultat.h"
 
 #include <QLabel>
 #include <QPointer>

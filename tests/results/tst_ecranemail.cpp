@@ -5,19 +5,19 @@
 // VLM_TEST_XVFB: the screen fills a real 1280x800 screen, grabbed into the
 // folder named by VLM_CAPTURES when it is set.
 
-#include "environnementtest.h"
-#include "claviertest.h"
-#include "fenetrestest.h"
-#include "serveursmtptest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/claviertest.h"
+#include "tests/common/fenetrestest.h"
+#include "tests/common/serveursmtptest.h"
 
-#include "ecranemail.h"
-#include "email.h"
-#include "menuderoulant.h"
-#include "mybutton.h"
-#include "popup.h"
-#include "progresswidget.h"
-#include "sauvegarde.h"
-#include "session.h"
+#include "results/ecranemail.h"
+#include "results/email.h"
+#include "ui/menuderoulant.h"
+#include "ui/mybutton.h"
+#include "ui/popup.h"
+#include "ui/progresswidget.h"
+#include "app/sauvegarde.h"
+#include "app/session.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,12 +3,12 @@
 // the global thread pool to a real SMTP server on 127.0.0.1, whose outcome
 // comes back once, on the GUI thread.
 
-#include "environnementtest.h"
-#include "serveursmtptest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/serveursmtptest.h"
 
-#include "email.h"
-#include "sauvegarde.h"
-#include "session.h"
+#include "results/email.h"
+#include "app/sauvegarde.h"
+#include "app/session.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -2,18 +2,18 @@
 // session state, the report and the bilan folder, and what happens when any
 // of them cannot be written.
 
-#include "basedonneestest.h"
-#include "consultationtest.h"
-#include "environnementtest.h"
-#include "fichierstest.h"
-#include "pdftest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/consultationtest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fichierstest.h"
+#include "tests/common/pdftest.h"
 
-#include "creerpdf.h"
-#include "dossierclient.h"
-#include "enregistrement.h"
-#include "fichiers.h"
-#include "sauvegarde.h"
-#include "session.h"
+#include "results/creerpdf.h"
+#include "clients/dossierclient.h"
+#include "results/enregistrement.h"
+#include "app/fichiers.h"
+#include "app/sauvegarde.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QSqlQuery>

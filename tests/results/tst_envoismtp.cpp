@@ -2,10 +2,10 @@
 // (envelope, headers, text, attachment bytes) in the three connection types,
 // with and without a login, and each way a send fails.
 
-#include "environnementtest.h"
-#include "serveursmtptest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/serveursmtptest.h"
 
-#include "envoismtp.h"
+#include "results/envoismtp.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>

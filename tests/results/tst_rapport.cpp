@@ -1,14 +1,14 @@
 // The consultation report: written as a PDF and read back with poppler (texts
 // at their places), and painted into images to check where things fall.
 
-#include "environnementtest.h"
-#include "fichierstest.h"
-#include "pdftest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fichierstest.h"
+#include "tests/common/pdftest.h"
 
-#include "creerpdf.h"
-#include "fichiers.h"
-#include "rapport.h"
-#include "session.h"
+#include "results/creerpdf.h"
+#include "app/fichiers.h"
+#include "results/rapport.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QPainter>

@@ -5,12 +5,12 @@
 #include "aideresultats.h"
 
 #include "results/analyse.h"
-#include "etapesproduits.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "recoproduit.h"
-#include "recosoin.h"
-#include "reglesreco.h"
+#include "results/etapesproduits.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "results/recoproduit.h"
+#include "results/recosoin.h"
+#include "results/reglesreco.h"
 
 #include <QCheckBox>
 #include <QComboBox>

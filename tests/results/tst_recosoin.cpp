@@ -4,14 +4,14 @@
 
 #include "aideresultats.h"
 
-#include "ecranemail.h"
-#include "fichiers.h"
-#include "homepage.h"
-#include "menuderoulant.h"
-#include "mybutton.h"
-#include "plansoin.h"
-#include "recoproduit.h"
-#include "recosoin.h"
+#include "results/ecranemail.h"
+#include "app/fichiers.h"
+#include "clients/homepage.h"
+#include "ui/menuderoulant.h"
+#include "ui/mybutton.h"
+#include "results/plansoin.h"
+#include "results/recoproduit.h"
+#include "results/recosoin.h"
 
 #include <QLabel>
 #include <QPointer>

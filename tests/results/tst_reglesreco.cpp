@@ -3,7 +3,7 @@
 
 #include "aideresultats.h"
 
-#include "reglesreco.h"
+#include "results/reglesreco.h"
 
 #include <QBuffer>
 #include <QProcess>

@@ -3,14 +3,14 @@
 // analysis, and its other buttons.
 
 #include "aideresultats.h"
-#include "fenetrestest.h"
+#include "tests/common/fenetrestest.h"
 
 #include "results/analyse.h"
-#include "circleprogressbar.h"
-#include "consultation.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "resultat.h"
+#include "ui/circleprogressbar.h"
+#include "consultation/consultation.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "results/resultat.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "aideresultats.h"
 
-#include "verdicts.h"
+#include "results/verdicts.h"
 
 #include <QtTest>
 

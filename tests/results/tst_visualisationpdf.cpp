@@ -3,18 +3,18 @@
 // always gone, the print dialog cancelled or accepted.
 
 #include "../clients/aideclients.h"
-#include "environnementtest.h"
-#include "impressiontest.h"
-#include "pdftest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/impressiontest.h"
+#include "tests/common/pdftest.h"
 
-#include "creerpdf.h"
-#include "fichiers.h"
-#include "impression.h"
-#include "myscroll.h"
-#include "pagepdf.h"
-#include "progresswidget.h"
-#include "session.h"
-#include "visualisationpdf.h"
+#include "results/creerpdf.h"
+#include "app/fichiers.h"
+#include "results/impression.h"
+#include "ui/myscroll.h"
+#include "results/pagepdf.h"
+#include "ui/progresswidget.h"
+#include "app/session.h"
+#include "results/visualisationpdf.h"
 
 #include <QLabel>
 #include <QPainter>

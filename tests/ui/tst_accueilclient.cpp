@@ -2,20 +2,20 @@
 // buttons and the menu button, pressed with the mouse; the real compiled-in
 // translation and the log file.
 
-#include "environnementtest.h"
-#include "claviertest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/claviertest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "accueilclient.h"
-#include "clavier.h"
-#include "codemanager.h"
-#include "fichecentre.h"
-#include "liste.h"
-#include "menuderoulant.h"
-#include "mybutton.h"
-#include "nouveauclient.h"
-#include "sauvegarde.h"
-#include "session.h"
+#include "ui/accueilclient.h"
+#include "platform/clavier.h"
+#include "ui/codemanager.h"
+#include "ui/fichecentre.h"
+#include "clients/liste.h"
+#include "ui/menuderoulant.h"
+#include "ui/mybutton.h"
+#include "clients/nouveauclient.h"
+#include "app/sauvegarde.h"
+#include "app/session.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "araignee.h"
-#include "environnementtest.h"
-#include "imagestest.h"
-#include "session.h"
+#include "ui/araignee.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/imagestest.h"
+#include "app/session.h"
 
 #include <QTranslator>
 #include <QtTest>

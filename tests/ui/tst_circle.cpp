@@ -1,8 +1,8 @@
-#include "anneau.h"
-#include "circle.h"
-#include "circleprogressbar.h"
-#include "environnementtest.h"
-#include "imagestest.h"
+#include "ui/anneau.h"
+#include "ui/circle.h"
+#include "ui/circleprogressbar.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/imagestest.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -2,22 +2,22 @@
 // buttons pressed with the mouse, the real settings store and deployment file.
 // VLM_TEST_XVFB: the overlay's place and the keyboard focus need a real screen.
 
-#include "environnementtest.h"
-#include "claviertest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/claviertest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "accueilclient.h"
-#include "clavier.h"
-#include "codemanager.h"
-#include "compositeur.h"
-#include "customlineedit.h"
-#include "fichecentre.h"
-#include "mybutton.h"
-#include "mypopup.h"
-#include "popup.h"
-#include "reglages.h"
-#include "sauvegarde.h"
-#include "session.h"
+#include "ui/accueilclient.h"
+#include "platform/clavier.h"
+#include "ui/codemanager.h"
+#include "platform/compositeur.h"
+#include "ui/customlineedit.h"
+#include "ui/fichecentre.h"
+#include "ui/mybutton.h"
+#include "ui/mypopup.h"
+#include "ui/popup.h"
+#include "app/reglages.h"
+#include "app/sauvegarde.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,17 +2,17 @@
 // fields typed or touched, touch buttons pressed with the mouse.
 // VLM_TEST_XVFB: focus and the on-screen keyboard need a real screen.
 
-#include "environnementtest.h"
-#include "claviertest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/claviertest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "accueilclient.h"
-#include "clavier.h"
-#include "customlineedit.h"
-#include "fichecentre.h"
-#include "menuderoulant.h"
-#include "mybutton.h"
-#include "sauvegarde.h"
+#include "ui/accueilclient.h"
+#include "platform/clavier.h"
+#include "ui/customlineedit.h"
+#include "ui/fichecentre.h"
+#include "ui/menuderoulant.h"
+#include "ui/mybutton.h"
+#include "app/sauvegarde.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "environnementtest.h"
-#include "imagestest.h"
-#include "imagewidget.h"
-#include "sauvegarde.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/imagestest.h"
+#include "ui/imagewidget.h"
+#include "app/sauvegarde.h"
 
 #include <QGestureEvent>
 #include <QMessageBox>

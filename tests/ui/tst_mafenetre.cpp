@@ -1,10 +1,10 @@
-#include "accueil.h"
-#include "environnementtest.h"
-#include "fenetrestest.h"
-#include "mafenetre.h"
-#include "popup.h"
-#include "sauvegarde.h"
-#include "transition.h"
+#include "ui/accueil.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/fenetrestest.h"
+#include "ui/mafenetre.h"
+#include "ui/popup.h"
+#include "app/sauvegarde.h"
+#include "ui/transition.h"
 
 #include <QPointer>
 #include <QSignalSpy>

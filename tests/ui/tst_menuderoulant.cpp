@@ -2,22 +2,22 @@
 // touched, the confirmation answered with its touch buttons.
 // VLM_TEST_XVFB: the strip and the question are placed on a real 1280x800 screen.
 
-#include "environnementtest.h"
-#include "claviertest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/claviertest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "accueilcatalogue.h"
-#include "accueilclient.h"
-#include "clavier.h"
-#include "codemanager.h"
-#include "customlineedit.h"
-#include "fichecentre.h"
-#include "liste.h"
-#include "menuderoulant.h"
-#include "mybutton.h"
-#include "nouveauclient.h"
-#include "popupquitter.h"
-#include "session.h"
+#include "catalogue/accueilcatalogue.h"
+#include "ui/accueilclient.h"
+#include "platform/clavier.h"
+#include "ui/codemanager.h"
+#include "ui/customlineedit.h"
+#include "ui/fichecentre.h"
+#include "clients/liste.h"
+#include "ui/menuderoulant.h"
+#include "ui/mybutton.h"
+#include "clients/nouveauclient.h"
+#include "ui/popupquitter.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -2,21 +2,21 @@
 // icon: a touch on it opens the menu over the screen, which stays open and
 // records nothing, past the moment a hand-over would close it.
 
-#include "environnementtest.h"
-#include "basedonneestest.h"
-#include "fenetrestest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/fenetrestest.h"
 
-#include "comparatif.h"
-#include "consultation.h"
-#include "densitometrie.h"
-#include "epaisseur.h"
-#include "fichiers.h"
-#include "menuderoulant.h"
-#include "pellicules.h"
-#include "question.h"
-#include "sebometrie.h"
-#include "sensibilite.h"
-#include "session.h"
+#include "consultation/comparatif.h"
+#include "consultation/consultation.h"
+#include "consultation/densitometrie.h"
+#include "consultation/epaisseur.h"
+#include "app/fichiers.h"
+#include "ui/menuderoulant.h"
+#include "consultation/pellicules.h"
+#include "clients/question.h"
+#include "consultation/sebometrie.h"
+#include "consultation/sensibilite.h"
+#include "app/session.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -2,25 +2,25 @@
 // database file and client folders, touch buttons pressed with the mouse.
 // VLM_TEST_XVFB: positions are checked on a real 1280x800 screen.
 
-#include "environnementtest.h"
-#include "basedonneestest.h"
-#include "fenetrestest.h"
-#include "fichierstest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/basedonneestest.h"
+#include "tests/common/fenetrestest.h"
+#include "tests/common/fichierstest.h"
 
-#include "accueilcatalogue.h"
-#include "accueilclient.h"
-#include "codemanager.h"
-#include "fichiers.h"
-#include "ficheclient.h"
-#include "liste.h"
-#include "mybutton.h"
-#include "mypopup.h"
-#include "nouveauclient.h"
-#include "popup.h"
-#include "popupquitter.h"
-#include "progresswidget.h"
-#include "session.h"
-#include "transition.h"
+#include "catalogue/accueilcatalogue.h"
+#include "ui/accueilclient.h"
+#include "ui/codemanager.h"
+#include "app/fichiers.h"
+#include "clients/ficheclient.h"
+#include "clients/liste.h"
+#include "ui/mybutton.h"
+#include "ui/mypopup.h"
+#include "clients/nouveauclient.h"
+#include "ui/popup.h"
+#include "ui/popupquitter.h"
+#include "ui/progresswidget.h"
+#include "app/session.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // A text shown on one line is cut again whenever its box changes size.
 
-#include "environnementtest.h"
-#include "textesurligne.h"
+#include "tests/common/environnementtest.h"
+#include "ui/textesurligne.h"
 
 #include <QTextEdit>
 #include <QtTest>

@@ -3,15 +3,15 @@
 // darkened, not black.
 // VLM_TEST_XVFB: Xvfb runs no compositor.
 
-#include "environnementtest.h"
-#include "claviertest.h"
+#include "tests/common/environnementtest.h"
+#include "tests/common/claviertest.h"
 
-#include "ajoutersoin.h"
-#include "clavier.h"
-#include "codemanager.h"
-#include "compositeur.h"
-#include "photobilan.h"
-#include "session.h"
+#include "clients/ajoutersoin.h"
+#include "platform/clavier.h"
+#include "ui/codemanager.h"
+#include "platform/compositeur.h"
+#include "clients/photobilan.h"
+#include "app/session.h"
 
 #include <QGuiApplication>
 #include <QPainter>

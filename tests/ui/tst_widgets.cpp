@@ -1,12 +1,12 @@
-#include "claviertest.h"
-#include "customlineedit.h"
-#include "customtextedit.h"
-#include "environnementtest.h"
-#include "labelclick.h"
-#include "mqlabel.h"
-#include "mybutton.h"
-#include "myscroll.h"
-#include "myscrollhorizontal.h"
+#include "tests/common/claviertest.h"
+#include "ui/customlineedit.h"
+#include "ui/customtextedit.h"
+#include "tests/common/environnementtest.h"
+#include "ui/labelclick.h"
+#include "ui/mqlabel.h"
+#include "ui/mybutton.h"
+#include "ui/myscroll.h"
+#include "ui/myscrollhorizontal.h"
 
 #include <QPushButton>
 #include <QScrollBar>
