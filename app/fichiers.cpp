@@ -1,5 +1,7 @@
 #include "app/fichiers.h"
 
+#include "app/cheminstravail.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -43,21 +45,19 @@ bool supprimerDossier(const QDir &dossier)
 
 void effacerPhotosAnalyse()
 {
-    const char *resultats[] = { "pellicule.bmp", "epaisseur.bmp", "densite.bmp",
-                                "sensibilite.bmp", "sebum.bmp" };
-    for (const char *nom : resultats)
-        QFile::remove(QStringLiteral("./Photo_Analyse/") + QLatin1String(nom));
-    const QString apres = QStringLiteral("./Photo_Analyse/apres.bmp");
-    const QString avant = QStringLiteral("./Photo_Analyse/avant.bmp");
+    for (const char *nom : NOMS_MESURES)
+        QFile::remove(cheminAnalyse(nom));
+    const QString apres = cheminAnalyse(NOM_APRES);
+    const QString avant = cheminAnalyse(NOM_AVANT);
     if (QFileInfo::exists(apres) && QFileInfo::exists(avant)) {
         QFile::remove(apres);
         QFile::remove(avant);
     }
-    QFile::remove(QStringLiteral("./Photo_Analyse/photo.bmp"));
+    QFile::remove(cheminAnalyse(NOM_PHOTO));
     // the photo slots of the last shots, so that one client's photo is never
     // taken for another's
-    for (const char *slot : { "photo1.bmp", "photo2.bmp", "photo3.bmp" })
-        QFile::remove(QStringLiteral("./Photo_Analyse/") + QLatin1String(slot));
+    for (const char *slot : NOMS_PHOTOS)
+        QFile::remove(cheminAnalyse(slot));
 }
 
 namespace {
@@ -93,11 +93,11 @@ void creerFichier(const QString &chemin, const QString &contenu, bool prive)
 
 void initialiserDossiers()
 {
-    const char *dossiers[] = { "./Photo_Analyse", "./DossierClient", "./MotDePasse",
-                               "./Photo_Analyse/Epaisseur_1", "./Photo_Analyse/Epaisseur_2",
-                               "./Photo_Analyse/Epaisseur_3", "./Photo_Analyse/ImageResultat" };
-    for (const char *nom : dossiers) {
-        const QString chemin = QString::fromLatin1(nom);
+    const QString dossiers[] = { QLatin1String(DOSSIER_ANALYSE),      QLatin1String(DOSSIER_CLIENTS),
+                                 QLatin1String(DOSSIER_MOT_DE_PASSE), dossierEpaisseur(1),
+                                 dossierEpaisseur(2),                 dossierEpaisseur(3),
+                                 dossierImageResultat() };
+    for (const QString &chemin : dossiers) {
         QDir dossier(chemin);
         if (dossier.exists())
             continue;
@@ -105,11 +105,11 @@ void initialiserDossiers()
             qWarning() << "cannot create folder" << chemin;
             continue;
         }
-        if (chemin == QLatin1String("./Photo_Analyse/ImageResultat"))
+        if (chemin == dossierImageResultat())
             copierFichier(QStringLiteral(":/images/img_resultat.jpg"),
-                          QStringLiteral("./Photo_Analyse/ImageResultat/img_resultat.jpg"));
+                          chemin + QLatin1Char('/') + QLatin1String(NOM_IMAGE_RESULTAT));
     }
-    creerFichier(QStringLiteral("./MotDePasse/MotDePasse.txt"), motDePasseAleatoire() + '\n', true);
-    creerFichier(QStringLiteral("./MotDePasse/signatureMail.html"), QString(), false);
-    creerFichier(QStringLiteral("./seuil.ini"), QStringLiteral("90;128\n"), false);
+    creerFichier(QLatin1String(FICHIER_MOT_DE_PASSE), motDePasseAleatoire() + '\n', true);
+    creerFichier(QLatin1String(FICHIER_SIGNATURE_MAIL), QString(), false);
+    creerFichier(QLatin1String(FICHIER_SEUILS), QStringLiteral("90;128\n"), false);
 }

@@ -11,7 +11,6 @@
 #include <QDebug>
 #include <QFont>
 #include <QLocale>
-#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -36,13 +35,11 @@ int main(int argc, char *argv[])
     QFont *police = new QFont(QStringLiteral("Helvetica Neue"), 20);
     QApplication::setFont(*police);
 
-    QSettings *reglages = new QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    Reglages *reglages = new Reglages;
     protegerFichierReglages(*reglages);
     ecrireReglagesPremierLancement(*reglages);
     verifierCodeManager(*reglages);
-    reglages->sync();
-    if (reglages->status() != QSettings::NoError)
-        qWarning() << "settings store error:" << reglages->status() << reglages->fileName();
+    reglages->enregistrer("settings store error:");
 
     qDebug().noquote() << "langue du systeme accueil =" << QLocale::system().name();
 

@@ -6,6 +6,43 @@
 #include <QFileInfo>
 #include <QSettings>
 
+QVariant CleReglage::brute() const
+{
+    return m_store.value(QLatin1String(m_cle));
+}
+
+void CleReglage::ecrireBrute(const QVariant &valeur)
+{
+    m_store.setValue(QLatin1String(m_cle), valeur);
+}
+
+Reglages::Reglages()
+    : m_propre(new QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora")))
+    , m_store(*m_propre)
+{
+}
+
+Reglages::Reglages(QSettings &store)
+    : m_store(store)
+{
+}
+
+Reglages::~Reglages() = default;
+
+QString Reglages::fichier() const
+{
+    return m_store.fileName();
+}
+
+bool Reglages::enregistrer(const char *siEchec)
+{
+    m_store.sync();
+    if (m_store.status() == QSettings::NoError)
+        return true;
+    qWarning() << siEchec << m_store.status() << m_store.fileName();
+    return false;
+}
+
 QString cheminDeploiement()
 {
     const QString env = qEnvironmentVariable("VELMORA_DEPLOIEMENT");
@@ -42,9 +79,9 @@ QMap<QString, QString> lireDeploiement(const QByteArray &contenu)
     return valeurs;
 }
 
-void protegerFichierReglages(const QSettings &reglages)
+void protegerFichierReglages(const Reglages &reglages)
 {
-    const QString chemin = reglages.fileName();
+    const QString chemin = reglages.fichier();
     if (chemin.isEmpty())
         return;
     QDir().mkpath(QFileInfo(chemin).path());
@@ -63,42 +100,37 @@ void protegerFichierReglages(const QSettings &reglages)
 
 QString codeManagerConfigure()
 {
-    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
-    return reglages.value(QStringLiteral("CodeManager/code")).toString();
+    return Reglages().code.lire();
 }
 
-bool verifierCodeManager(const QSettings &reglages)
+bool verifierCodeManager(const Reglages &reglages)
 {
-    if (!reglages.value(QStringLiteral("CodeManager/code")).toString().isEmpty())
+    if (!reglages.code.lire().isEmpty())
         return true;
     qWarning() << "no manager code configured: set codeDefaut in the deployment file"
                << cheminDeploiement();
     return false;
 }
 
-void ecrireReglagesPremierLancement(QSettings &reglages)
+void ecrireReglagesPremierLancement(Reglages &reglages)
 {
-    if (reglages.value(QStringLiteral("CodeManager/codeAppareil")).toString().isEmpty()) {
-        const QString code = valeurDeploiement(QStringLiteral("codeDefaut"));
-        reglages.setValue(QStringLiteral("CodeManager/code"), code);
-        reglages.setValue(QStringLiteral("CodeManager/codeAppareil"), code);
-        reglages.setValue(QStringLiteral("CodeManager/adresseCentre"), QString(""));
-        reglages.setValue(QStringLiteral("CodeManager/emailCentre"), QString(""));
-        reglages.setValue(QStringLiteral("CodeManager/horaireCentre"), QString(""));
-        reglages.setValue(QStringLiteral("CodeManager/nomCentre"), QString(""));
-        reglages.setValue(QStringLiteral("CodeManager/telCentre"), QString(""));
+    if (reglages.codeAppareil.lire().isEmpty()) {
+        const QString code = valeurDeploiement(CleDeploiement::codeDefaut);
+        reglages.code.ecrire(code);
+        reglages.codeAppareil.ecrire(code);
+        reglages.adresseCentre.ecrire(QString(""));
+        reglages.emailCentre.ecrire(QString(""));
+        reglages.horaireCentre.ecrire(QString(""));
+        reglages.nomCentre.ecrire(QString(""));
+        reglages.telCentre.ecrire(QString(""));
     }
-    if (reglages.value(QStringLiteral("CodeManager/smtpUserName")).toString().isEmpty()) {
-        reglages.setValue(QStringLiteral("CodeManager/emailCCi"), QString(""));
-        reglages.setValue(QStringLiteral("CodeManager/emailNoReply"),
-                          valeurDeploiement(QStringLiteral("emailNoReply")));
-        reglages.setValue(QStringLiteral("CodeManager/smtpUserName"),
-                          valeurDeploiement(QStringLiteral("smtpUserName")));
-        reglages.setValue(QStringLiteral("CodeManager/smtpPassword"),
-                          valeurDeploiement(QStringLiteral("smtpPassword")));
-        reglages.setValue(QStringLiteral("CodeManager/smtpHost"),
-                          valeurDeploiement(QStringLiteral("smtpHost")));
-        reglages.setValue(QStringLiteral("CodeManager/smtpConnection"), 0);
-        reglages.setValue(QStringLiteral("CodeManager/smtpPort"), 25);
+    if (reglages.smtpUserName.lire().isEmpty()) {
+        reglages.emailCCi.ecrire(QString(""));
+        reglages.emailNoReply.ecrire(valeurDeploiement(CleDeploiement::emailNoReply));
+        reglages.smtpUserName.ecrire(valeurDeploiement(CleDeploiement::smtpUserName));
+        reglages.smtpPassword.ecrire(valeurDeploiement(CleDeploiement::smtpPassword));
+        reglages.smtpHost.ecrire(valeurDeploiement(CleDeploiement::smtpHost));
+        reglages.smtpConnection.ecrire(0);
+        reglages.smtpPort.ecrire(25);
     }
 }

@@ -1,13 +1,13 @@
 #include "app/reglagescentre.h"
 
-#include <QSettings>
+#include "app/reglages.h"
 
 Centre lireCentre()
 {
-    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    const Reglages reglages;
     Centre centre;
-    centre.nom = reglages.value(QStringLiteral("CodeManager/nomCentre")).toString();
-    centre.adresse = reglages.value(QStringLiteral("CodeManager/adresseCentre")).toString();
-    centre.telephone = reglages.value(QStringLiteral("CodeManager/telCentre")).toString();
+    centre.nom = reglages.nomCentre.lire();
+    centre.adresse = reglages.adresseCentre.lire();
+    centre.telephone = reglages.telCentre.lire();
     return centre;
 }

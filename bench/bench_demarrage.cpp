@@ -7,6 +7,7 @@
 #include "ui/accueil.h"
 #include "ui/accueilclient.h"
 #include "results/analyse.h"
+#include "app/cheminstravail.h"
 #include "ui/circleprogressbar.h"
 #include "catalogue/ficheproduit.h"
 #include "app/fichiers.h"
@@ -218,7 +219,7 @@ int main(int argc, char **argv)
     initialiserDossiers();
     QDir().mkpath(QStringLiteral("Algo"));
     const QString regles = QCoreApplication::applicationDirPath() + QStringLiteral("/../data/Algo/AlgoVelmora.html");
-    const bool reglesLues = QFile::copy(regles, QStringLiteral("Algo/AlgoVelmora.html"));
+    const bool reglesLues = QFile::copy(regles, QLatin1String(FICHIER_REGLES));
     preparerConsultation();
     Mesures resultat, analyse, produits, soin;
     std::vector<double> lecture;
@@ -228,15 +229,15 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         enregistrerInstantane(r->findChild<CircleProgressBar *>(QStringLiteral("bar_sebum")),
-                              QStringLiteral("./Photo_Analyse/bar_sebum.jpg"));
+                              cheminAnalyse(NOM_BAR_SEBUM));
         enregistrerInstantane(r->findChild<CircleProgressBar *>(QStringLiteral("bar_pellicules")),
-                              QStringLiteral("./Photo_Analyse/bar_pellicule.jpg"));
+                              cheminAnalyse(NOM_BAR_PELLICULE));
         resultat.instantanes.push_back(t.nsecsElapsed() / 1e6);
 
         Analyse *a = construireEtPeindre<Analyse>(app, &racine, analyse);
         t.restart();
         enregistrerInstantane(a->findChild<QWidget *>(QStringLiteral("diagramme")),
-                              QStringLiteral("./Photo_Analyse/araignee.jpg"));
+                              cheminAnalyse(NOM_ARAIGNEE));
         analyse.instantanes.push_back(t.nsecsElapsed() / 1e6);
 
         setRecoProduitValide(0);
@@ -244,7 +245,7 @@ int main(int argc, char **argv)
         construireEtPeindre<RecoSoin>(app, &racine, soin);
 
         t.restart();
-        loadRecommendationRules(QStringLiteral("./Algo/AlgoVelmora.html"));
+        loadRecommendationRules(QLatin1String(FICHIER_REGLES));
         lecture.push_back(t.nsecsElapsed() / 1e6);
     }
 

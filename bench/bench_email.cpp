@@ -7,6 +7,7 @@
 //   bench_email [runs]        (default 15)
 
 #include "results/email.h"
+#include "app/cheminstravail.h"
 #include "results/envoismtp.h"
 #include "tests/common/serveursmtptest.h"
 #include "app/session.h"
@@ -48,12 +49,13 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.filePath("config"));
     qputenv("XDG_CONFIG_HOME", dossier.filePath("config").toLocal8Bit());
 
-    QDir().mkpath("Photo_Analyse");
+    QDir().mkpath(QLatin1String(DOSSIER_ANALYSE));
+    const QString rapport = cheminAnalyse(NOM_RAPPORT);
     QByteArray joint("%PDF-1.4\n");
     joint.reserve(1 << 20);
     while (joint.size() < (1 << 20))
         joint += char(QRandomGenerator::global()->bounded(256));
-    QFile f("Photo_Analyse/Diagnostic_capillaire.pdf");
+    QFile f(rapport);
     f.open(QIODevice::WriteOnly);
     f.write(joint);
     f.close();
@@ -81,8 +83,7 @@ int main(int argc, char **argv)
                                  "-H", "Subject: Votre diagnostic capillaire",
                                  "-H", "From: noreply@centre.test", "-H", "To: client@exemple.test",
                                  "-F", "=<corps.txt;type=text/plain; charset=utf-8;encoder=quoted-printable",
-                                 "-F", "=@Photo_Analyse/Diagnostic_capillaire.pdf;filename=Dermalys.pdf;"
-                                       "type=file/pdf;encoder=base64" };
+                                 "-F", "=@" + rapport + ";filename=Dermalys.pdf;type=file/pdf;encoder=base64" };
     QVector<double> tempsCurl, tempsEmail, tempsCouche, blocage;
     for (int i = 0; i < essais; ++i) {
         QElapsedTimer t;
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
         m.destinataires << "client@exemple.test";
         m.sujet = "Votre diagnostic capillaire";
         m.texte = corps;
-        m.fichierJoint = "Photo_Analyse/Diagnostic_capillaire.pdf";
+        m.fichierJoint = rapport;
         m.nomJoint = Email::NOM_PIECE_JOINTE;
         m.typeJoint = Email::TYPE_PIECE_JOINTE;
         ExpediteurSmtp e("127.0.0.1", serveur.port(), 0);

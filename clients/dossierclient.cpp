@@ -9,21 +9,6 @@
 #include <QRegularExpression>
 #include <QTime>
 
-QString dossierClient(const QString &idClient)
-{
-    return QStringLiteral("./DossierClient/") + idClient;
-}
-
-QString photoAvant(const QString &idClient)
-{
-    return dossierClient(idClient) + QStringLiteral("/avant.bmp");
-}
-
-QString photoApres(const QString &idClient)
-{
-    return dossierClient(idClient) + QStringLiteral("/apres.bmp");
-}
-
 bool creerDossierClient(const QString &idClient)
 {
     // an empty or foreign id would name the root or a folder outside it
@@ -37,7 +22,7 @@ namespace {
 
 QString dossierMisDeCote(const QString &idClient)
 {
-    return QStringLiteral("./DossierClient/.suppression-") + idClient;
+    return dossierClient(QStringLiteral(".suppression-") + idClient);
 }
 
 } // namespace
@@ -68,11 +53,6 @@ bool supprimerDossierMisDeCote(const QString &idClient)
         return true;
     remettreDossierClient(idClient);
     return false;
-}
-
-QString dossierBilan(const QString &idClient, const QString &date, const QString &heure)
-{
-    return dossierClient(idClient) + QLatin1Char('/') + date + QLatin1Char('/') + heure;
 }
 
 QString dateBilan(const QDate &jour)

@@ -1,20 +1,15 @@
 #ifndef DOSSIERCLIENT_H
 #define DOSSIERCLIENT_H
 
-// The client folder "./DossierClient/" + id and its before/after photos.
+// The client and bilan folders: their names, creation and removal. Their
+// paths are built by app/cheminstravail.h.
+
+#include "app/cheminstravail.h"
 
 #include <QString>
 
 class QDate;
 class QTime;
-
-QString dossierClient(const QString &idClient);
-QString photoAvant(const QString &idClient); // client folder + "/avant.bmp"
-QString photoApres(const QString &idClient); // client folder + "/apres.bmp"
-
-// A bilan folder: client folder + "/" + date + "/" + heure, the two strings of
-// the consultation's Historique row.
-QString dossierBilan(const QString &idClient, const QString &date, const QString &heure);
 
 // The two strings that name a bilan folder from one reading of the clock:
 // "dd-MM-yyyy", and the hour, "h", the minute without leading zeros (9h5).

@@ -66,10 +66,6 @@ QPixmap vignette(const QPixmap &image)
                         Qt::FastTransformation);
 }
 
-// The five result pictures of a bilan folder, in thumbnail order.
-const char *const IMAGES_BILAN[5] = { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp", "sebum.bmp",
-                                      "pellicule.bmp" };
-
 // The folder of a history row when the saving could have written its name
 // and it holds the density picture; "" otherwise.
 QString dossierUtilisable(const QString &id, const Bilan &bilan)
@@ -79,7 +75,7 @@ QString dossierUtilisable(const QString &id, const Bilan &bilan)
         return QString();
     }
     const QString dossier = dossierBilan(id, bilan.date, bilan.heure);
-    return QFileInfo::exists(dossier + QStringLiteral("/densite.bmp")) ? dossier : QString();
+    return QFileInfo::exists(dossier + QLatin1Char('/') + QLatin1String(NOM_DENSITE)) ? dossier : QString();
 }
 
 // Builds an overlay over ecran that shows message, modal.
@@ -332,8 +328,8 @@ void FicheClient::afficherPanneau(const Panneau &panneau, const QString &dossier
     if (utilisable) {
         for (int i = 0; i < 5; ++i)
             panneau.images[i]->setPixmap(
-                vignette(QPixmap(dossier + QLatin1Char('/') + QLatin1String(IMAGES_BILAN[i]))));
-        panneau.ecrireChemin(dossier + QStringLiteral("/Diagnostic_capillaire.pdf"));
+                vignette(QPixmap(dossier + QLatin1Char('/') + QLatin1String(NOMS_MESURES[i]))));
+        panneau.ecrireChemin(dossier + QLatin1Char('/') + QLatin1String(NOM_RAPPORT));
     } else {
         const QPixmap image(PLACEHOLDER);
         const QPixmap montree = panneau.placeholderAjuste ? vignette(image) : image;
@@ -382,18 +378,18 @@ void FicheClient::choisirPhoto(QLabel *image, const QString &fichier, int bilan1
     ouvrirOverlay<PhotoBilan>(this);
 }
 
-void FicheClient::img1_bilan1() { choisirPhoto(ui->img1_bilan, QStringLiteral("./Photo_Analyse/densite.bmp"), 1, 0, 0); }
-void FicheClient::img2_bilan1() { choisirPhoto(ui->img2_bilan, QStringLiteral("./Photo_Analyse/epaisseur.bmp"), 2, 0, 0); }
-void FicheClient::img3_bilan1() { choisirPhoto(ui->img3_bilan, QStringLiteral("./Photo_Analyse/sensibilite.bmp"), 3, 0, 0); }
-void FicheClient::img4_bilan1() { choisirPhoto(ui->img4_bilan, QStringLiteral("./Photo_Analyse/sebum.bmp"), 4, 0, 0); }
-void FicheClient::img5_bilan1() { choisirPhoto(ui->img5_bilan, QStringLiteral("./Photo_Analyse/pellicule.bmp"), 5, 0, 0); }
-void FicheClient::img1_bilan2() { choisirPhoto(ui->img1_bilan2, QStringLiteral("./Photo_Analyse/densite.bmp"), 0, 1, 0); }
-void FicheClient::img2_bilan2() { choisirPhoto(ui->img2_bilan2, QStringLiteral("./Photo_Analyse/epaisseur.bmp"), 0, 2, 0); }
-void FicheClient::img3_bilan2() { choisirPhoto(ui->img3_bilan2, QStringLiteral("./Photo_Analyse/sensibilite.bmp"), 0, 3, 0); }
-void FicheClient::img4_bilan2() { choisirPhoto(ui->img4_bilan2, QStringLiteral("./Photo_Analyse/sebum.bmp"), 0, 4, 0); }
-void FicheClient::img5_bilan2() { choisirPhoto(ui->img5_bilan2, QStringLiteral("./Photo_Analyse/pellicule.bmp"), 0, 5, 0); }
-void FicheClient::img_Avant() { choisirPhoto(ui->avant, QStringLiteral("./Photo_Analyse/avant.bmp"), 0, 0, 1); }
-void FicheClient::img_Apres() { choisirPhoto(ui->apres, QStringLiteral("./Photo_Analyse/apres.bmp"), 0, 0, 2); }
+void FicheClient::img1_bilan1() { choisirPhoto(ui->img1_bilan, fichierPhotoBilan(1), 1, 0, 0); }
+void FicheClient::img2_bilan1() { choisirPhoto(ui->img2_bilan, fichierPhotoBilan(2), 2, 0, 0); }
+void FicheClient::img3_bilan1() { choisirPhoto(ui->img3_bilan, fichierPhotoBilan(3), 3, 0, 0); }
+void FicheClient::img4_bilan1() { choisirPhoto(ui->img4_bilan, fichierPhotoBilan(4), 4, 0, 0); }
+void FicheClient::img5_bilan1() { choisirPhoto(ui->img5_bilan, fichierPhotoBilan(5), 5, 0, 0); }
+void FicheClient::img1_bilan2() { choisirPhoto(ui->img1_bilan2, fichierPhotoBilan(1), 0, 1, 0); }
+void FicheClient::img2_bilan2() { choisirPhoto(ui->img2_bilan2, fichierPhotoBilan(2), 0, 2, 0); }
+void FicheClient::img3_bilan2() { choisirPhoto(ui->img3_bilan2, fichierPhotoBilan(3), 0, 3, 0); }
+void FicheClient::img4_bilan2() { choisirPhoto(ui->img4_bilan2, fichierPhotoBilan(4), 0, 4, 0); }
+void FicheClient::img5_bilan2() { choisirPhoto(ui->img5_bilan2, fichierPhotoBilan(5), 0, 5, 0); }
+void FicheClient::img_Avant() { choisirPhoto(ui->avant, fichierPhotoAvantApres(1), 0, 0, 1); }
+void FicheClient::img_Apres() { choisirPhoto(ui->apres, fichierPhotoAvantApres(2), 0, 0, 2); }
 
 void FicheClient::on_retour_clicked()
 {

@@ -4,6 +4,7 @@
 #include "consultation/avantapres.h"
 #include "consultation/consultation.h"
 #include "clients/ficheclient.h"
+#include "app/cheminstravail.h"
 #include "app/fichiers.h"
 #include "ui/menuderoulant.h"
 #include "clients/messagesclient.h"
@@ -84,7 +85,7 @@ void HomePage::on_bilan_capillaire_clicked()
 
 void HomePage::on_avant_apres_clicked()
 {
-    QFile::remove(QStringLiteral("./Photo_Analyse/photo1.bmp"));
+    QFile::remove(cheminPhoto(1));
     setParcours(QStringLiteral("avant_apres"));
     ouvrirEcran<AvantApres>(this);
 }

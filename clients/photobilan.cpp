@@ -1,5 +1,6 @@
 #include "clients/photobilan.h"
 
+#include "app/cheminstravail.h"
 #include "ui/cadrepopup.h"
 #include "app/fichiers.h"
 #include "app/session.h"
@@ -10,19 +11,17 @@
 
 QString fichierPhotoBilan(int selecteur)
 {
-    static const char *fichiers[] = { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp",
-                                      "sebum.bmp", "pellicule.bmp" };
     if (selecteur < 1 || selecteur > 5)
         return QString();
-    return QStringLiteral("./Photo_Analyse/") + QLatin1String(fichiers[selecteur - 1]);
+    return cheminAnalyse(NOMS_MESURES[selecteur - 1]);
 }
 
 QString fichierPhotoAvantApres(int selecteur)
 {
     if (selecteur == 1)
-        return QStringLiteral("./Photo_Analyse/avant.bmp");
+        return cheminAnalyse(NOM_AVANT);
     if (selecteur == 2)
-        return QStringLiteral("./Photo_Analyse/apres.bmp");
+        return cheminAnalyse(NOM_APRES);
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "consultation/avantapres.h"
 #include "ui_avantapres.h"
 
+#include "app/cheminstravail.h"
 #include "clients/dossierclient.h"
 #include "consultation/ecranpdv.h"
 #include "clients/ficheclient.h"
@@ -24,7 +25,7 @@ namespace {
 // slot 1 is never shown, nor saved, as another client's photo.
 QString clientDuCliche;
 
-const QString PHOTO_APRES_AFFICHEE = QStringLiteral("./Photo_Analyse/apres.bmp");
+const QString PHOTO_APRES_AFFICHEE = cheminAnalyse(NOM_APRES);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "consultation/comparatif.h"
 #include "ui_comparatif.h"
 
+#include "app/cheminstravail.h"
 #include "consultation/consultation.h"
 #include "consultation/ecranmesure.h"
 #include "app/fichiers.h"
@@ -18,38 +19,38 @@ namespace {
 // What the screen shows for one measurement code.
 struct Comparaison
 {
-    const char *imageClient;
+    QString imageClient;
     const char *mot;               // file word of the references, "" for none
     const char *niveaux[3];        // words under references 1 to 3, empty: hidden
-    const char *sortie;            // analysis output image, sebum and dandruff only
-    const char *resultat;          // result image written by the next step
+    QString sortie;                // analysis output image, sebum and dandruff only
+    QString resultat;              // result image written by the next step
     void (*ecrireFaite)(QString);
 };
 
 const Comparaison COMPARAISONS[] = {
-    { "./Photo_Analyse/densite.bmp", "densite",
+    { cheminAnalyse(NOM_DENSITE), "densite",
       { QT_TRANSLATE_NOOP("Comparatif", "FAIBLE"), QT_TRANSLATE_NOOP("Comparatif", "MOYENNE"),
         QT_TRANSLATE_NOOP("Comparatif", "ÉLEVÉE") },
-      nullptr, nullptr, nullptr },
-    { "./Photo_Analyse/epaisseur.bmp", "epaisseur",
+      QString(), QString(), nullptr },
+    { cheminAnalyse(NOM_EPAISSEUR), "epaisseur",
       { QT_TRANSLATE_NOOP("Comparatif", "FINS"), QT_TRANSLATE_NOOP("Comparatif", "NORMAUX"),
         QT_TRANSLATE_NOOP("Comparatif", "ÉPAIS") },
-      nullptr, nullptr, nullptr },
-    { "./Photo_Analyse/sensibilite.bmp", "sensibilite", { nullptr, nullptr, nullptr },
-      nullptr, nullptr, nullptr },
-    { "./Photo_Analyse/sebumtmp.bmp", "sebum",
+      QString(), QString(), nullptr },
+    { cheminAnalyse(NOM_SENSIBILITE), "sensibilite", { nullptr, nullptr, nullptr },
+      QString(), QString(), nullptr },
+    { cheminAnalyse(NOM_SORTIE_SEBUM), "sebum",
       { QT_TRANSLATE_NOOP("Comparatif", "SAIN"), QT_TRANSLATE_NOOP("Comparatif", "TENDANCE GRASSE"),
         QT_TRANSLATE_NOOP("Comparatif", "GRAS") },
-      "./Photo_Analyse/sebumtmp.bmp", "./Photo_Analyse/sebum.bmp", setSebumFait },
-    { "./Photo_Analyse/pelliculetmp.bmp", "pellicule",
+      cheminAnalyse(NOM_SORTIE_SEBUM), cheminAnalyse(NOM_SEBUM), setSebumFait },
+    { cheminAnalyse(NOM_SORTIE_PELLICULE), "pellicule",
       { QT_TRANSLATE_NOOP("Comparatif", "SAIN"), QT_TRANSLATE_NOOP("Comparatif", "PELLICULEUX"),
         QT_TRANSLATE_NOOP("Comparatif", "TRÈS PELLICULEUX") },
-      "./Photo_Analyse/pelliculetmp.bmp", "./Photo_Analyse/pellicule.bmp", setPelliculesFait },
+      cheminAnalyse(NOM_SORTIE_PELLICULE), cheminAnalyse(NOM_PELLICULE), setPelliculesFait },
 };
 
 // Any other code: the placeholder everywhere, no words.
-const Comparaison AUCUNE = { ":/images/img_resultat.jpg", "", { nullptr, nullptr, nullptr },
-                             nullptr, nullptr, nullptr };
+const Comparaison AUCUNE = { QStringLiteral(":/images/img_resultat.jpg"), "", { nullptr, nullptr, nullptr },
+                             QString(), QString(), nullptr };
 
 const Comparaison &comparaison(int code)
 {
@@ -59,8 +60,8 @@ const Comparaison &comparaison(int code)
 QString reference(const Comparaison &c, int numero)
 {
     if (!*c.mot)
-        return QString::fromLatin1(c.imageClient);
-    return QStringLiteral("./BanqueImage/%1%2.bmp").arg(QLatin1String(c.mot)).arg(numero);
+        return c.imageClient;
+    return imageBanque(QLatin1String(c.mot), numero);
 }
 
 } // namespace
@@ -77,7 +78,7 @@ Comparatif::Comparatif(QWidget *parent)
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
 
     const Comparaison &c = comparaison(getMesureComparee());
-    ui->img_mesure->setPixmap(lireImageSansCache(QString::fromLatin1(c.imageClient)));
+    ui->img_mesure->setPixmap(lireImageSansCache(c.imageClient));
     QPushButton *miniatures[] = { ui->compare_1, ui->compare_2, ui->compare_3 };
     QLabel *mots[] = { ui->comparatif_1, ui->comparatif_2, ui->comparatif_3 };
     for (int i = 0; i < 3; ++i) {
@@ -122,13 +123,13 @@ bool Comparatif::terminerMesure()
     if (!c.ecrireFaite)
         return true; // density, thickness and sensitivity were completed by their screen
     if (!ecrireImageResultat(ui->img_mesure->pixmap(Qt::ReturnByValue),
-                             QString::fromLatin1(c.resultat))) {
+                             c.resultat)) {
         montrerPopUp(this, tr("L'image du résultat n'a pas pu être enregistrée : "
                               "la mesure n'est pas validée."));
         return false;
     }
     c.ecrireFaite(QStringLiteral("true"));
-    QFile::remove(QString::fromLatin1(c.sortie));
+    QFile::remove(c.sortie);
     return true;
 }
 

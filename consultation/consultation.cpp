@@ -1,6 +1,7 @@
 #include "consultation/consultation.h"
 #include "ui_consultation.h"
 
+#include "app/cheminstravail.h"
 #include "consultation/ecranpdv.h"
 #include "app/fichiers.h"
 #include "clients/homepage.h"
@@ -90,15 +91,15 @@ void Consultation::refreshAffichage()
         QLabel *vignette;
         QLabel *titre;
     } tuiles[] = {
-        { "./Photo_Analyse/densite.bmp", ui->img_densite, ui->titre_densite },
-        { "./Photo_Analyse/sebum.bmp", ui->img_sebum, ui->titre_sebum },
-        { "./Photo_Analyse/sensibilite.bmp", ui->img_sensibilite, ui->titre_sensibilite },
-        { "./Photo_Analyse/epaisseur.bmp", ui->img_epaisseur, ui->titre_epaisseur },
-        { "./Photo_Analyse/pellicule.bmp", ui->img_pellicules, ui->titre_pellicules },
+        { NOM_DENSITE, ui->img_densite, ui->titre_densite },
+        { NOM_SEBUM, ui->img_sebum, ui->titre_sebum },
+        { NOM_SENSIBILITE, ui->img_sensibilite, ui->titre_sensibilite },
+        { NOM_EPAISSEUR, ui->img_epaisseur, ui->titre_epaisseur },
+        { NOM_PELLICULE, ui->img_pellicules, ui->titre_pellicules },
     };
     bool toutes = true;
     for (const auto &tuile : tuiles) {
-        const QString chemin = QString::fromLatin1(tuile.image);
+        const QString chemin = cheminAnalyse(tuile.image);
         if (QFileInfo::exists(chemin)) {
             tuile.vignette->setPixmap(lireImageSansCache(chemin));
             tuile.titre->setStyleSheet(STYLE_TITRE_FAIT);
@@ -154,13 +155,10 @@ void Consultation::on_btn_densite_clicked()
 
 void Consultation::on_btn_epaisseur_clicked()
 {
-    const char *anciennes[] = { "./Photo_Analyse/Epaisseur_1/photo1.bmp",
-                                "./Photo_Analyse/Epaisseur_2/photo2.bmp",
-                                "./Photo_Analyse/Epaisseur_3/photo3.bmp",
-                                "./Photo_Analyse/photo1.bmp", "./Photo_Analyse/photo2.bmp",
-                                "./Photo_Analyse/photo3.bmp" };
-    for (const char *chemin : anciennes)
-        QFile::remove(QString::fromLatin1(chemin));
+    for (int numero = 1; numero <= 3; ++numero) {
+        QFile::remove(copieEpaisseur(numero));
+        QFile::remove(cheminPhoto(numero));
+    }
     lancerPriseDeVue(ui->btn_epaisseur, 2);
 }
 

@@ -1,6 +1,7 @@
 #include "consultation/densitometrie.h"
 #include "ui_densitometrie.h"
 
+#include "app/cheminstravail.h"
 #include "app/session.h"
 
 #include <QLabel>
@@ -10,8 +11,8 @@
 
 namespace {
 
-const QString PHOTO = QStringLiteral("./Photo_Analyse/photo1.bmp");
-const QString IMAGE_RESULTAT = QStringLiteral("./Photo_Analyse/densite.bmp");
+const QString PHOTO = cheminPhoto(1);
+const QString IMAGE_RESULTAT = cheminAnalyse(NOM_DENSITE);
 const QString STYLE_LIGNE_CHOISIE = QStringLiteral(
     "QLabel { font:20pt Helvetica Neue; background-color: #98d09e; color: white;}");
 const QString STYLE_LIGNE = QStringLiteral(

@@ -1,6 +1,7 @@
 #include "consultation/ecranpdv.h"
 #include "ui_ecranpdv.h"
 
+#include "app/cheminstravail.h"
 #include "platform/analyse.h"
 #include "consultation/avantapres.h"
 #include "consultation/consultation.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-const QString DOSSIER_ANALYSE = QStringLiteral("./Photo_Analyse/");
 const QString SON_DECLENCHEUR = QStringLiteral("./bipcam.mp3");
 
 // One photo slot: its file, the other file removed with it, and the icons
@@ -41,20 +41,15 @@ struct Emplacement
 };
 
 const Emplacement EMPLACEMENTS[3] = {
-    { "photo1.bmp", "photo1.png", ":/images/btn_check_image_1.bmp", ":/images/btn_uncheck_image_1.bmp" },
-    { "photo2.bmp", "photo2.png", ":/images/btn_check_image_2.bmp", ":/images/btn_uncheck_image_2.bmp" },
-    { "photo3.bmp", "photo3.png", ":/images/btn_check_image_3.bmp", ":/images/btn_uncheck_image_3.bmp" },
+    { NOMS_PHOTOS[0], NOMS_PHOTOS_PNG[0], ":/images/btn_check_image_1.bmp", ":/images/btn_uncheck_image_1.bmp" },
+    { NOMS_PHOTOS[1], NOMS_PHOTOS_PNG[1], ":/images/btn_check_image_2.bmp", ":/images/btn_uncheck_image_2.bmp" },
+    { NOMS_PHOTOS[2], NOMS_PHOTOS_PNG[2], ":/images/btn_check_image_3.bmp", ":/images/btn_uncheck_image_3.bmp" },
 };
 
 // Slot 1 for any number outside 2 and 3.
 const Emplacement &emplacement(int numero)
 {
     return EMPLACEMENTS[(numero == 2 || numero == 3) ? numero - 1 : 0];
-}
-
-QString cheminAnalyse(const char *nom)
-{
-    return DOSSIER_ANALYSE + QLatin1String(nom);
 }
 
 void supprimerSiPresent(const QString &chemin)
@@ -187,7 +182,7 @@ void ecranPDV::snap()
     const Emplacement &e = emplacement(numPhoto);
     const QString photo = cheminAnalyse(e.photo);
     supprimerSiPresent(photo);
-    if (!capturee || !copierFichier(DOSSIER_ANALYSE + nomFichierCapture, photo)) {
+    if (!capturee || !copierFichier(cheminAnalyse(NOM_CAPTURE), photo)) {
         signalerEchecCapture();
         return;
     }
@@ -311,11 +306,11 @@ void ecranPDV::validerAvantApres()
 
 bool ecranPDV::analyser(int code)
 {
-    static const Analyse SEBUM { Sebum,         getSeuil1,      "sebumtmp.bmp",
-                                 "sebum.bmp",   setValeurSebum, setSebumFait,
+    static const Analyse SEBUM { Sebum,         getSeuil1,      NOM_SORTIE_SEBUM,
+                                 NOM_SEBUM,     setValeurSebum, setSebumFait,
                                  setLibelleSebum, setNiveauSebum, setNoteSebum };
-    static const Analyse PELLICULES { Squame,          getSeuil2,           "pelliculetmp.bmp",
-                                      "pellicule.bmp", setValeurPellicules, setPelliculesFait,
+    static const Analyse PELLICULES { Squame,          getSeuil2,           NOM_SORTIE_PELLICULE,
+                                      NOM_PELLICULE,   setValeurPellicules, setPelliculesFait,
                                       setLibellePellicules, setNiveauPellicules,
                                       setNotePellicules };
     const Analyse &analyse = code == 4 ? SEBUM : PELLICULES;

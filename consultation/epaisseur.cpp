@@ -1,6 +1,7 @@
 #include "consultation/epaisseur.h"
 #include "ui_epaisseur.h"
 
+#include "app/cheminstravail.h"
 #include "app/fichiers.h"
 #include "ui/imagewidget.h"
 #include "consultation/mesureepaisseur.h"
@@ -15,37 +16,27 @@
 
 namespace {
 
-const QString PHOTO_RESULTAT = QStringLiteral("./Photo_Analyse/photo1.bmp");
-const QString IMAGE_RESULTAT = QStringLiteral("./Photo_Analyse/epaisseur.bmp");
-const QString DOSSIER_REMPLACEMENT = QStringLiteral("./Photo_Analyse/ImageResultat");
+const QString PHOTO_RESULTAT = cheminPhoto(1);
+const QString IMAGE_RESULTAT = cheminAnalyse(NOM_EPAISSEUR);
+const QString DOSSIER_REMPLACEMENT = dossierImageResultat();
 const QString STYLE_LIGNE_CHOISIE = QStringLiteral(
     "QLabel { font:20pt Helvetica Neue; background-color: #98d09e; color: white;}");
 const QString STYLE_LIGNE = QStringLiteral(
     "QLabel { font:20pt Helvetica Neue; background-color: transparent; color: white;}");
-
-QString photoCapturee(int numero)
-{
-    return QStringLiteral("./Photo_Analyse/photo%1.bmp").arg(numero);
-}
-
-QString dossierVue(int numero)
-{
-    return QStringLiteral("./Photo_Analyse/Epaisseur_%1").arg(numero);
-}
 
 // Copies the captured photo into the viewer's folder, replacing an earlier
 // copy so that the viewer never shows an older photo; false when there is
 // no photo or the copy fails.
 bool preparerCopie(int numero)
 {
-    if (!QFileInfo::exists(photoCapturee(numero)))
+    if (!QFileInfo::exists(cheminPhoto(numero)))
         return false;
-    const QString dossier = dossierVue(numero);
-    const QString copie = dossier + QStringLiteral("/photo%1.bmp").arg(numero);
+    const QString dossier = dossierEpaisseur(numero);
+    const QString copie = copieEpaisseur(numero);
     QDir().mkpath(dossier);
     if (QFileInfo::exists(copie))
         QFile::remove(copie);
-    return copierFichier(photoCapturee(numero), copie);
+    return copierFichier(cheminPhoto(numero), copie);
 }
 
 } // namespace
@@ -72,10 +63,10 @@ Epaisseur::Epaisseur(QWidget *parent)
 
     // a missing photo 2 or 3 is replaced by photo 1, and failing that by the placeholder
     const bool premiere = preparerCopie(1);
-    ui->image_1->openDirectory(premiere ? dossierVue(1) : DOSSIER_REMPLACEMENT);
+    ui->image_1->openDirectory(premiere ? dossierEpaisseur(1) : DOSSIER_REMPLACEMENT);
     for (int numero = 2; numero <= 3; ++numero) {
-        const QString dossier = preparerCopie(numero) ? dossierVue(numero)
-            : premiere                                ? dossierVue(1)
+        const QString dossier = preparerCopie(numero) ? dossierEpaisseur(numero)
+            : premiere                                ? dossierEpaisseur(1)
                                                       : DOSSIER_REMPLACEMENT;
         photos[numero - 1].image->openDirectory(dossier);
     }

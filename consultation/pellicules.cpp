@@ -1,14 +1,15 @@
 #include "consultation/pellicules.h"
 #include "ui_pellicules.h"
 
+#include "app/cheminstravail.h"
 #include "app/session.h"
 
 namespace {
 
 const MesureAnalyse MESURE {
     5,
-    QStringLiteral("./Photo_Analyse/pelliculetmp.bmp"),
-    QStringLiteral("./Photo_Analyse/pellicule.bmp"),
+    cheminAnalyse(NOM_SORTIE_PELLICULE),
+    cheminAnalyse(NOM_PELLICULE),
     QStringLiteral(":/images/fond_pellicules.jpg"),
     QStringLiteral("QProgressBar::chunk{background-color: #3d5eab;}"),
     getValeurPellicules,

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QSaveFile>
 
-const QString emplacementPhoto1 = QStringLiteral("./Photo_Analyse/photo1.bmp");
+const QString emplacementPhoto1 = cheminPhoto(1);
 
 QString photoClientAvantApres(const QString &idClient, int mode)
 {

@@ -1,8 +1,8 @@
 #include "consultation/preview.h"
 
-#include <QDebug>
+#include "app/cheminstravail.h"
 
-const QString nomFichierCapture = QStringLiteral("previewPause.bmp");
+#include <QDebug>
 
 namespace {
 
@@ -87,7 +87,7 @@ void Preview::startPreview()
 
 bool Preview::capture()
 {
-    const QString chemin = QStringLiteral("./Photo_Analyse/") + nomFichierCapture;
+    const QString chemin = cheminAnalyse(NOM_CAPTURE);
     const ResultatCapture resultat = capturerCliche(*m_camera, chemin, attenteCaptureMs, [&chemin]() {
         qDebug().noquote() << "save file" << chemin;
     });

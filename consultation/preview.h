@@ -6,12 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-// Bare name of the capture file of the analysis folder, read by the photo
-// screen after each capture.
-extern const QString nomFichierCapture;
-
-// Live picture of the close-up camera and capture of its stills into
-// "./Photo_Analyse/previewPause.bmp". The device is the last one named after
+// Live picture of the close-up camera and capture of its stills into the
+// capture file of the analysis folder (NOM_CAPTURE). The device is the last one named after
 // the installation's camera (nomCameraInstallation), else the first one. Every announced still (the camera's own
 // button, or a trigger) is emitted as boutonClicked(). Failures are logged
 // and the sequence goes on; the user sees no message from here.

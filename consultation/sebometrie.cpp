@@ -1,14 +1,15 @@
 #include "consultation/sebometrie.h"
 #include "ui_sebometrie.h"
 
+#include "app/cheminstravail.h"
 #include "app/session.h"
 
 namespace {
 
 const MesureAnalyse MESURE {
     4,
-    QStringLiteral("./Photo_Analyse/sebumtmp.bmp"),
-    QStringLiteral("./Photo_Analyse/sebum.bmp"),
+    cheminAnalyse(NOM_SORTIE_SEBUM),
+    cheminAnalyse(NOM_SEBUM),
     QStringLiteral(":/images/fond_sebum.jpg"),
     QStringLiteral("QProgressBar::chunk{background-color: #e6695c;}"),
     getValeurSebum,

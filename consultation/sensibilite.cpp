@@ -1,13 +1,14 @@
 #include "consultation/sensibilite.h"
 #include "ui_sensibilite.h"
 
+#include "app/cheminstravail.h"
 #include "consultation/grades.h"
 #include "app/session.h"
 
 namespace {
 
-const QString PHOTO = QStringLiteral("./Photo_Analyse/photo1.bmp");
-const QString IMAGE_RESULTAT = QStringLiteral("./Photo_Analyse/sensibilite.bmp");
+const QString PHOTO = cheminPhoto(1);
+const QString IMAGE_RESULTAT = cheminAnalyse(NOM_SENSIBILITE);
 const QString STYLE_ACTIF =
     QStringLiteral("background-color:#a2a5aa; font: 20pt Helvetica Neue; color: #444649;");
 const QString STYLE_INACTIF =

@@ -3,6 +3,8 @@
 
 // Analysis thresholds of the threshold file: one line "sebum;dandruff".
 
+#include "app/cheminstravail.h"
+
 #include <QString>
 
 class QIODevice;
@@ -15,7 +17,6 @@ struct Seuils
     int pellicules = 0;
 };
 
-const QString FICHIER_SEUILS = QStringLiteral("./seuil.ini");
 const QByteArray SEUILS_DEFAUT = QByteArrayLiteral("90;128\n");
 
 // Reads the thresholds. A missing file is first created with "90;128".

@@ -269,18 +269,18 @@ bool nomCameraCorrespond(const QString &nomPeripherique, const QString &nom)
 
 QString nomCameraInstallation()
 {
-    const QString nom = valeurDeploiement(QStringLiteral("cameraNom")).trimmed();
+    const QString nom = valeurDeploiement(CleDeploiement::cameraNom).trimmed();
     return nom.isEmpty() ? QStringLiteral("Lenovo EasyCamera") : nom;
 }
 
 Camera *creerCamera(QObject *parent)
 {
-    const QString choix = valeurDeploiement(QStringLiteral("camera")).trimmed();
+    const QString choix = valeurDeploiement(CleDeploiement::camera).trimmed();
     if (choix == QLatin1String("v4l2"))
         return new CameraV4l2(QStringLiteral("/dev"), parent);
     CameraSimulee *camera = new CameraSimulee(parent);
     if (choix.isEmpty() || choix == QLatin1String("simulee")) {
-        camera->definirImageSource(valeurDeploiement(QStringLiteral("cameraImage")));
+        camera->definirImageSource(valeurDeploiement(CleDeploiement::cameraImage));
     } else {
         qWarning() << "camera: unknown deployment value" << choix << "- no camera";
         camera->definirPannes(CameraSimulee::AucunPeripherique);

@@ -16,7 +16,7 @@ ClavierVirtuel *clavierActif()
     // owned by the application, so that the keyboard goes with the program
     static QPointer<ClavierProcessus> parDefaut;
     if (!parDefaut)
-        parDefaut = new ClavierProcessus(valeurDeploiement(QStringLiteral("programmeClavier")),
+        parDefaut = new ClavierProcessus(valeurDeploiement(CleDeploiement::programmeClavier),
                                          QCoreApplication::instance());
     return parDefaut.data();
 }

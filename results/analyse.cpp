@@ -1,7 +1,7 @@
 #include "results/analyse.h"
 #include "ui_analyse.h"
 
-#include "results/cheminsresultats.h"
+#include "app/cheminstravail.h"
 #include "results/instantane.h"
 #include "ui/menuderoulant.h"
 #include "results/recoproduit.h"
@@ -83,7 +83,7 @@ void Analyse::on_btn_resultat_clicked()
 
 void Analyse::on_btn_analyse_clicked()
 {
-    enregistrerInstantane(ui->diagramme, IMAGE_ARAIGNEE);
+    enregistrerInstantane(ui->diagramme, cheminAnalyse(NOM_ARAIGNEE));
     ui->diagramme->setStyleSheet(QStringLiteral("background-color: Transparent;"));
     // the crossed order is on purpose: dandruff is text 5, sensitivity text 3
     setTexteAnalyse1(ui->libelle_densite->text());

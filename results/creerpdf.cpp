@@ -1,5 +1,6 @@
 #include "results/creerpdf.h"
 
+#include "app/cheminstravail.h"
 #include "results/rapport.h"
 #include "app/session.h"
 
@@ -12,7 +13,7 @@ CreerPdf::~CreerPdf() = default;
 
 QString CreerPdf::cheminRapport()
 {
-    return QStringLiteral("./Photo_Analyse/Diagnostic_capillaire.pdf");
+    return cheminAnalyse(NOM_RAPPORT);
 }
 
 bool CreerPdf::creerDiagnostic()

@@ -6,26 +6,11 @@
 
 #include <QMetaEnum>
 #include <QNetworkInterface>
-#include <QSettings>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtConcurrent>
 
 #include <memory>
-
-namespace {
-
-QString texteReglage(const QSettings &reglages, const char *cle)
-{
-    return reglages.value(QLatin1String("CodeManager/") + QLatin1String(cle)).toString();
-}
-
-int entierReglage(const QSettings &reglages, const char *cle)
-{
-    return reglages.value(QLatin1String("CodeManager/") + QLatin1String(cle)).toInt();
-}
-
-} // namespace
 
 const QString Email::NOM_PIECE_JOINTE = QStringLiteral("Dermalys.pdf");
 const QString Email::TYPE_PIECE_JOINTE = QStringLiteral("file/pdf");
@@ -41,20 +26,20 @@ void Email::sendEmail()
 {
     auto *p = new EmailParams;
     {
-        const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
-        p->user = texteReglage(reglages, "smtpUserName");
-        p->password = texteReglage(reglages, "smtpPassword");
-        p->host = texteReglage(reglages, "smtpHost");
-        p->port = entierReglage(reglages, "smtpPort");
-        p->connectionType = entierReglage(reglages, "smtpConnection");
-        p->sender = texteReglage(reglages, "emailNoReply");
+        const Reglages reglages;
+        p->user = reglages.smtpUserName.lire();
+        p->password = reglages.smtpPassword.lire();
+        p->host = reglages.smtpHost.lire();
+        p->port = reglages.smtpPort.lire();
+        p->connectionType = reglages.smtpConnection.lire();
+        p->sender = reglages.emailNoReply.lire();
         p->recipient = getEmail();
-        p->bcc = texteReglage(reglages, "emailCCi");
+        p->bcc = reglages.emailCCi.lire();
     }
     p->subject = getSujetMail();
     p->body = composerCorps(getCorpsMail());
     p->attachment = cheminPieceJointe(getSourceEmail());
-    p->autorites = valeurDeploiement(QStringLiteral("smtpAutorites"));
+    p->autorites = valeurDeploiement(CleDeploiement::smtpAutorites);
     QtConcurrent::run(QThreadPool::globalInstance(), this, &Email::envoyer,
                       static_cast<const EmailParams *>(p));
 }
@@ -107,16 +92,16 @@ bool Email::reseauDisponible()
 
 QString Email::composerCorps(const QString &corpsMail)
 {
-    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
-    const QString tel = texteReglage(reglages, "telCentre");
+    const Reglages reglages;
+    const QString tel = reglages.telCentre.lire();
     if (tel == QString())
         return corpsMail
             + tr("\n\nCeci est un message automatique. Vous ne pouvez pas répondre à cet expéditeur.");
     // the notice after the signature block stays French in both languages
-    return corpsMail + QLatin1String("\n\n") + texteReglage(reglages, "nomCentre")
-        + QLatin1Char('\n') + texteReglage(reglages, "adresseCentre") + QLatin1Char('\n')
-        + tr("Téléphone :") + tel + QLatin1Char('\n') + texteReglage(reglages, "horaireCentre")
-        + QLatin1Char('\n') + texteReglage(reglages, "emailCentre") + QLatin1String("\n\n")
+    return corpsMail + QLatin1String("\n\n") + reglages.nomCentre.lire()
+        + QLatin1Char('\n') + reglages.adresseCentre.lire() + QLatin1Char('\n')
+        + tr("Téléphone :") + tel + QLatin1Char('\n') + reglages.horaireCentre.lire()
+        + QLatin1Char('\n') + reglages.emailCentre.lire() + QLatin1String("\n\n")
         + tr("Ceci est un message automatique. Vous ne pouvez pas répondre à cet expéditeur.");
 }
 
@@ -127,9 +112,9 @@ QString Email::cheminPieceJointe(int source)
 
 void testConnexionSmtp(QObject *contexte, const std::function<void(bool)> &suite, int delaiMs)
 {
-    const QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
-    const QString hote = texteReglage(reglages, "smtpHost");
-    const int port = entierReglage(reglages, "smtpPort");
+    const Reglages reglages;
+    const QString hote = reglages.smtpHost.lire();
+    const int port = reglages.smtpPort.lire();
     if (hote.isEmpty() || port < 1 || port > 65535) {
         QTimer::singleShot(0, contexte, [suite] { suite(false); });
         return;

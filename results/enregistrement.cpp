@@ -1,6 +1,7 @@
 #include "results/enregistrement.h"
 
 #include "results/creerpdf.h"
+#include "app/cheminstravail.h"
 #include "clients/dossierclient.h"
 #include "clients/requetesclient.h"
 #include "app/session.h"
@@ -14,13 +15,10 @@
 
 namespace {
 
-const QString ANALYSE = QStringLiteral("./Photo_Analyse/");
-const QString RAPPORT = QStringLiteral("Diagnostic_capillaire.pdf");
-
 // The nine files of a bilan folder, in the order they are copied.
 const char *const FICHIERS_BILAN[] = {
-    "densite.bmp", "pellicule.bmp", "sebum.bmp", "epaisseur.bmp", "sensibilite.bmp",
-    "Diagnostic_capillaire.pdf", "araignee.jpg", "bar_pellicule.jpg", "bar_sebum.jpg",
+    NOM_DENSITE, NOM_PELLICULE, NOM_SEBUM, NOM_EPAISSEUR, NOM_SENSIBILITE,
+    NOM_RAPPORT, NOM_ARAIGNEE, NOM_BAR_PELLICULE, NOM_BAR_SEBUM,
 };
 
 QString tr(const char *texte)
@@ -120,8 +118,8 @@ ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDate
 
     for (const char *nom : FICHIERS_BILAN) {
         const QString fichier = QLatin1String(nom);
-        const QString source = ANALYSE + fichier;
-        const bool rapport = fichier == RAPPORT;
+        const QString source = cheminAnalyse(fichier);
+        const bool rapport = fichier == QLatin1String(NOM_RAPPORT);
         if (rapport && !r.rapportEcrit) {
             r.nonCopies << fichier;
             continue;

@@ -273,7 +273,7 @@ void peindreRapport(QPainter &p, const DonneesRapport &d, const QRectF &page)
     p.setFont(police(FAMILLE, 8, 75));
     peindreLegendes(p);
 
-    const QPixmap radar(d.dossierImages + QStringLiteral("araignee.jpg"));
+    const QPixmap radar(d.dossierImages + QLatin1String(NOM_ARAIGNEE));
     if (!radar.isNull())
         p.drawPixmap(QRect(97, 199, 281, 282), radar, QRect(0, 0, 488, 490));
 
@@ -286,8 +286,8 @@ void peindreRapport(QPainter &p, const DonneesRapport &d, const QRectF &page)
         p.drawText(phrases[i], d.textesAnalyse.at(i));
 
     peindreSensibilite(p, d.libelleSensibilite);
-    peindreJauge(p, d.dossierImages + QStringLiteral("bar_sebum.jpg"), 385);
-    peindreJauge(p, d.dossierImages + QStringLiteral("bar_pellicule.jpg"), 448);
+    peindreJauge(p, d.dossierImages + QLatin1String(NOM_BAR_SEBUM), 385);
+    peindreJauge(p, d.dossierImages + QLatin1String(NOM_BAR_PELLICULE), 448);
 
     p.setFont(police(FAMILLE, 11, 50));
     p.drawText(QRect(0, 965, 767, 100), Qt::AlignHCenter | Qt::AlignTop, phraseSoin(d));

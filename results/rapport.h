@@ -4,6 +4,8 @@
 // The one-page consultation report painted on any paint device, in page
 // units of a 767 x 1097 printable area at 96 dpi (origin at its top left).
 
+#include "app/cheminstravail.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +37,7 @@ struct DonneesRapport
     EtapesChoisies etapes1 {};
     EtapesChoisies etapes2 {};
     // where araignee.jpg, bar_sebum.jpg and bar_pellicule.jpg are read
-    QString dossierImages = QStringLiteral("./Photo_Analyse/");
+    QString dossierImages = QLatin1String(DOSSIER_ANALYSE) + QLatin1Char('/');
 };
 
 // The report's values from the session state and the centre settings.

@@ -3,7 +3,7 @@
 
 #include "results/analyse.h"
 #include "results/avis.h"
-#include "results/cheminsresultats.h"
+#include "app/cheminstravail.h"
 #include "results/etapesproduits.h"
 #include "ui/menuderoulant.h"
 #include "results/recosoin.h"

@@ -2,7 +2,7 @@
 #include "ui_resultat.h"
 
 #include "results/analyse.h"
-#include "results/cheminsresultats.h"
+#include "app/cheminstravail.h"
 #include "consultation/consultation.h"
 #include "results/instantane.h"
 #include "ui/menuderoulant.h"
@@ -73,7 +73,7 @@ void Resultat::on_retour_clicked()
 
 void Resultat::on_btn_analyse_clicked()
 {
-    enregistrerInstantane(ui->bar_sebum, IMAGE_BAR_SEBUM);
-    enregistrerInstantane(ui->bar_pellicules, IMAGE_BAR_PELLICULE);
+    enregistrerInstantane(ui->bar_sebum, cheminAnalyse(NOM_BAR_SEBUM));
+    enregistrerInstantane(ui->bar_pellicules, cheminAnalyse(NOM_BAR_PELLICULE));
     ouvrirEcran<Analyse>(this);
 }

@@ -140,7 +140,7 @@ bool CodeManager::codeAccepte(const QString &saisi) const
     if (saisi == codeManagerConfigure())
         return true;
     // the installation's fallback code; empty or missing disables it
-    const QString secours = valeurDeploiement(QStringLiteral("codeSecours"));
+    const QString secours = valeurDeploiement(CleDeploiement::codeSecours);
     return !secours.isEmpty() && saisi == secours;
 }
 

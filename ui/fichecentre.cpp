@@ -7,7 +7,6 @@
 #include "ui/transition.h"
 
 #include <QDebug>
-#include <QSettings>
 
 FicheCentre::FicheCentre(QWidget *parent)
     : mafenetre(parent)
@@ -43,25 +42,22 @@ FicheCentre::~FicheCentre()
 
 void FicheCentre::chargerReglages()
 {
-    QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
-    const auto texte = [&](const char *cle) {
-        return reglages.value(QLatin1String("CodeManager/") + QLatin1String(cle)).toString();
-    };
-    ui->saisi_adresse->setText(texte("adresseCentre"));
-    ui->saisi_codeAppareil->setText(texte("codeAppareil"));
-    ui->saisi_codeManager->setText(texte("code"));
-    ui->saisi_email_cci->setText(texte("emailCCi"));
-    ui->saisi_email_contact->setText(texte("emailCentre"));
-    ui->saisi_email_no_reply->setText(texte("emailNoReply"));
-    ui->saisi_horaire->setText(texte("horaireCentre"));
-    ui->saisi_nom->setText(texte("nomCentre"));
-    ui->saisi_smtp_host->setText(texte("smtpHost"));
-    ui->saisi_smtp_password->setText(texte("smtpPassword"));
-    ui->saisi_smtp_port->setText(texte("smtpPort"));
-    ui->connectionComboBox->setCurrentIndex(
-        reglages.value(QStringLiteral("CodeManager/smtpConnection")).toInt());
-    ui->saisi_smtp_user_name->setText(texte("smtpUserName"));
-    ui->saisi_tel->setText(texte("telCentre"));
+    const Reglages reglages;
+    ui->saisi_adresse->setText(reglages.adresseCentre.lire());
+    ui->saisi_codeAppareil->setText(reglages.codeAppareil.lire());
+    ui->saisi_codeManager->setText(reglages.code.lire());
+    ui->saisi_email_cci->setText(reglages.emailCCi.lire());
+    ui->saisi_email_contact->setText(reglages.emailCentre.lire());
+    ui->saisi_email_no_reply->setText(reglages.emailNoReply.lire());
+    ui->saisi_horaire->setText(reglages.horaireCentre.lire());
+    ui->saisi_nom->setText(reglages.nomCentre.lire());
+    ui->saisi_smtp_host->setText(reglages.smtpHost.lire());
+    ui->saisi_smtp_password->setText(reglages.smtpPassword.lire());
+    // the port as typed, a number or not
+    ui->saisi_smtp_port->setText(reglages.smtpPort.texte());
+    ui->connectionComboBox->setCurrentIndex(reglages.smtpConnection.lire());
+    ui->saisi_smtp_user_name->setText(reglages.smtpUserName.lire());
+    ui->saisi_tel->setText(reglages.telCentre.lire());
 }
 
 bool FicheCentre::saisieComplete() const
@@ -121,28 +117,24 @@ void FicheCentre::on_saisi_codeManager_textChanged(const QString &)
 void FicheCentre::on_enregistrer_clicked()
 {
     if (saisieComplete()) {
-        QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+        Reglages reglages;
         // the file holds the codes and the mail password: owner only
         protegerFichierReglages(reglages);
-        reglages.beginGroup(QStringLiteral("CodeManager"));
-        reglages.setValue(QStringLiteral("adresseCentre"), ui->saisi_adresse->text());
-        reglages.setValue(QStringLiteral("code"), ui->saisi_codeManager->text());
-        reglages.setValue(QStringLiteral("emailCentre"), ui->saisi_email_contact->text());
-        reglages.setValue(QStringLiteral("horaireCentre"), ui->saisi_horaire->text());
-        reglages.setValue(QStringLiteral("nomCentre"), ui->saisi_nom->text());
-        reglages.setValue(QStringLiteral("telCentre"), ui->saisi_tel->text());
-        reglages.setValue(QStringLiteral("codeAppareil"), ui->saisi_codeAppareil->text());
-        reglages.setValue(QStringLiteral("emailCCi"), ui->saisi_email_cci->text());
-        reglages.setValue(QStringLiteral("emailNoReply"), ui->saisi_email_no_reply->text());
-        reglages.setValue(QStringLiteral("smtpUserName"), ui->saisi_smtp_user_name->text());
-        reglages.setValue(QStringLiteral("smtpPassword"), ui->saisi_smtp_password->text());
-        reglages.setValue(QStringLiteral("smtpHost"), ui->saisi_smtp_host->text());
-        reglages.setValue(QStringLiteral("smtpConnection"), ui->connectionComboBox->currentIndex());
-        reglages.setValue(QStringLiteral("smtpPort"), ui->saisi_smtp_port->text());
-        reglages.endGroup();
-        reglages.sync();
-        if (reglages.status() != QSettings::NoError)
-            qWarning() << "settings not saved:" << reglages.status() << reglages.fileName();
+        reglages.adresseCentre.ecrire(ui->saisi_adresse->text());
+        reglages.code.ecrire(ui->saisi_codeManager->text());
+        reglages.emailCentre.ecrire(ui->saisi_email_contact->text());
+        reglages.horaireCentre.ecrire(ui->saisi_horaire->text());
+        reglages.nomCentre.ecrire(ui->saisi_nom->text());
+        reglages.telCentre.ecrire(ui->saisi_tel->text());
+        reglages.codeAppareil.ecrire(ui->saisi_codeAppareil->text());
+        reglages.emailCCi.ecrire(ui->saisi_email_cci->text());
+        reglages.emailNoReply.ecrire(ui->saisi_email_no_reply->text());
+        reglages.smtpUserName.ecrire(ui->saisi_smtp_user_name->text());
+        reglages.smtpPassword.ecrire(ui->saisi_smtp_password->text());
+        reglages.smtpHost.ecrire(ui->saisi_smtp_host->text());
+        reglages.smtpConnection.ecrire(ui->connectionComboBox->currentIndex());
+        reglages.smtpPort.ecrireTexte(ui->saisi_smtp_port->text());
+        reglages.enregistrer("settings not saved:");
 
         ouvrirEcran<AccueilClient>(this);
     }

@@ -42,8 +42,9 @@ private slots:
         EnvironnementTest env;
         ecrireDeploiement(env);
         QScopedPointer<QSettings> s(ouvrir());
-        protegerFichierReglages(*s);
-        ecrireReglagesPremierLancement(*s);
+        Reglages r(*s);
+        protegerFichierReglages(r);
+        ecrireReglagesPremierLancement(r);
         // the integer keys are written as integers
         QCOMPARE(s->value("CodeManager/smtpPort").type(), QVariant::Int);
         QCOMPARE(s->value("CodeManager/smtpConnection").type(), QVariant::Int);
@@ -68,16 +69,94 @@ private slots:
         QCOMPARE(relu->value("smtpPort").toInt(), 25);
     }
 
+    void chaqueValeurSousSaCle()
+    {
+        EnvironnementTest env;
+        const struct
+        {
+            ValeurReglage<QString> Reglages::*valeur;
+            const char *cle;
+        } textes[] = {
+            { &Reglages::code, "code" },
+            { &Reglages::codeAppareil, "codeAppareil" },
+            { &Reglages::nomCentre, "nomCentre" },
+            { &Reglages::adresseCentre, "adresseCentre" },
+            { &Reglages::telCentre, "telCentre" },
+            { &Reglages::horaireCentre, "horaireCentre" },
+            { &Reglages::emailCentre, "emailCentre" },
+            { &Reglages::emailNoReply, "emailNoReply" },
+            { &Reglages::emailCCi, "emailCCi" },
+            { &Reglages::smtpUserName, "smtpUserName" },
+            { &Reglages::smtpPassword, "smtpPassword" },
+            { &Reglages::smtpHost, "smtpHost" },
+        };
+        {
+            // nothing stored yet: empty texts and zeros
+            Reglages r;
+            for (const auto &t : textes)
+                QVERIFY2((r.*t.valeur).lire().isEmpty(), t.cle);
+            QCOMPARE(r.smtpPort.lire(), 0);
+            QCOMPARE(r.smtpConnection.lire(), 0);
+
+            for (const auto &t : textes)
+                (r.*t.valeur).ecrire(QStringLiteral("valeur de ") + t.cle);
+            r.smtpPort.ecrire(587);
+            r.smtpConnection.ecrire(2);
+            QVERIFY(r.enregistrer("settings not saved:"));
+            QVERIFY(r.fichier().startsWith(env.dossierReglages()));
+        }
+        // the file keeps the names and the group the stores of earlier versions use
+        QScopedPointer<QSettings> brut(ouvrir());
+        brut->beginGroup("CodeManager");
+        QCOMPARE(brut->childKeys().size(), 14);
+        for (const auto &t : textes)
+            QCOMPARE(brut->value(t.cle).toString(), QStringLiteral("valeur de ") + t.cle);
+        QCOMPARE(brut->value("smtpPort").toString(), QString("587"));
+        QCOMPARE(brut->value("smtpConnection").toString(), QString("2"));
+        brut->endGroup();
+        QCOMPARE(brut->childGroups(), QStringList { "CodeManager" });
+
+        const Reglages relu;
+        for (const auto &t : textes)
+            QCOMPARE((relu.*t.valeur).lire(), QStringLiteral("valeur de ") + t.cle);
+        QCOMPARE(relu.smtpPort.lire(), 587);
+        QCOMPARE(relu.smtpConnection.lire(), 2);
+    }
+
+    void portTapeGardeTelQuel_data()
+    {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<int>("port");
+        QTest::newRow("nombre") << "465" << 465;
+        QTest::newRow("pas un nombre") << "abc" << 0;
+        QTest::newRow("blancs autour") << " 25 " << 25;
+    }
+
+    void portTapeGardeTelQuel()
+    {
+        QFETCH(QString, tape);
+        QFETCH(int, port);
+        EnvironnementTest env;
+        {
+            Reglages r;
+            r.smtpPort.ecrireTexte(tape);
+        }
+        // the settings screen shows back what was typed; the mail reads a number
+        const Reglages relu;
+        QCOMPARE(relu.smtpPort.texte(), tape);
+        QCOMPARE(relu.smtpPort.lire(), port);
+    }
+
     void fichierReserveAuProprietaire()
     {
         EnvironnementTest env;
         ecrireDeploiement(env);
         QString chemin;
         {
-            QScopedPointer<QSettings> s(ouvrir());
-            protegerFichierReglages(*s);
-            ecrireReglagesPremierLancement(*s);
-            chemin = s->fileName();
+            Reglages r;
+            protegerFichierReglages(r);
+            ecrireReglagesPremierLancement(r);
+            chemin = r.fichier();
         }
         const QFile::Permissions proprietaire = QFile::ReadOwner | QFile::WriteOwner;
         const QFile::Permissions autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
@@ -86,9 +165,9 @@ private slots:
         QCOMPARE(QFile::permissions(chemin) & autres, QFile::Permissions());
         // a later save (as the settings screen does) keeps the file private
         {
-            QScopedPointer<QSettings> s(ouvrir());
-            protegerFichierReglages(*s);
-            s->setValue("CodeManager/smtpPassword", "nouveau");
+            Reglages r;
+            protegerFichierReglages(r);
+            r.smtpPassword.ecrire("nouveau");
         }
         QCOMPARE(QFile::permissions(chemin) & autres, QFile::Permissions());
     }
@@ -119,8 +198,8 @@ private slots:
                 s->setValue("CodeManager/" + marqueurVide, QString());
         }
         {
-            QScopedPointer<QSettings> s(ouvrir());
-            ecrireReglagesPremierLancement(*s);
+            Reglages r;
+            ecrireReglagesPremierLancement(r);
         }
         QScopedPointer<QSettings> s(ouvrir());
         for (const QString &cle : gardes)
@@ -139,7 +218,8 @@ private slots:
         EnvironnementTest env;
         QVERIFY(!QFile::exists(cheminDeploiement()));
         QScopedPointer<QSettings> s(ouvrir());
-        ecrireReglagesPremierLancement(*s);
+        Reglages r(*s);
+        ecrireReglagesPremierLancement(r);
         QCOMPARE(s->value("CodeManager/code").toString(), QString());
         QCOMPARE(s->value("CodeManager/smtpPassword").toString(), QString());
         QCOMPARE(s->value("CodeManager/smtpPort").toInt(), 25);
@@ -208,7 +288,8 @@ private slots:
         ecrireFichier(env.chemin("deploiement.ini"),
                       "[Deploiement]\nsmtpUserName=u@x.test\nsmtpPassword=p,a;s s\n");
         QScopedPointer<QSettings> s(ouvrir());
-        ecrireReglagesPremierLancement(*s);
+        Reglages r(*s);
+        ecrireReglagesPremierLancement(r);
         QCOMPARE(s->value("CodeManager/smtpPassword").toString(), QString("p,a;s s"));
     }
 };

@@ -1,13 +1,14 @@
 #include "tests/common/consultationtest.h"
 
+#include "app/cheminstravail.h"
 #include "app/session.h"
 
 #include <QImage>
 
 const QStringList &imagesResultat()
 {
-    static const QStringList images { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp",
-                                      "sebum.bmp", "pellicule.bmp" };
+    static const QStringList images { NOM_DENSITE, NOM_EPAISSEUR, NOM_SENSIBILITE, NOM_SEBUM,
+                                      NOM_PELLICULE };
     return images;
 }
 
@@ -43,13 +44,13 @@ void ecrireImagesConsultation()
     for (int i = 0; i < imagesResultat().size(); ++i) {
         QImage image(320, 240, QImage::Format_RGB32);
         image.fill(couleurResultat(i));
-        image.save(QStringLiteral("./Photo_Analyse/") + imagesResultat().at(i));
+        image.save(cheminAnalyse(imagesResultat().at(i)));
     }
     QImage radar(488, 490, QImage::Format_RGB32);
     radar.fill(Qt::white);
-    radar.save("./Photo_Analyse/araignee.jpg");
+    radar.save(cheminAnalyse(NOM_ARAIGNEE));
     QImage jauge(400, 400, QImage::Format_RGB32);
     jauge.fill(Qt::white);
-    jauge.save("./Photo_Analyse/bar_sebum.jpg");
-    jauge.save("./Photo_Analyse/bar_pellicule.jpg");
+    jauge.save(cheminAnalyse(NOM_BAR_SEBUM));
+    jauge.save(cheminAnalyse(NOM_BAR_PELLICULE));
 }
