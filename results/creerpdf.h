@@ -15,7 +15,7 @@ class CreerPdf : public QObject
 public:
     ~CreerPdf() override;
 
-    // The report of the analysis folder, NOM_RAPPORT.
+    // "./Photo_Analyse/Diagnostic_capillaire.pdf"
     static QString cheminRapport();
 
     // Writes the report of the session state to cheminRapport(), replacing
