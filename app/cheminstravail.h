@@ -1,9 +1,10 @@
 #ifndef CHEMINSTRAVAIL_H
 #define CHEMINSTRAVAIL_H
 
-// Every path of the working folder, relative to the current folder: the
-// analysis folder and its files, the client and bilan folders, and the
-// files the program keeps beside them.
+// Paths of the working folder, relative to the current folder: the analysis
+// folder and its files, the client and bilan folders, the password folder,
+// the thresholds, the rules and the reference pictures. (The database, the
+// log, the catalogue and the deployment file are named by their modules.)
 
 #include <QString>
 
