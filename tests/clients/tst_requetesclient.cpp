@@ -194,7 +194,10 @@ void TestRequetesClient::questionAncienne()
     QCOMPARE(reponsesSession().join(QString()), QString(""));
     QCOMPARE(reponsesSession().size(), stockees.size());
 
-    // saved over the old row and as a new row, read back by position
+    // saved over the old row and as a new row, read back by the old names
+    QStringList noms;
+    for (const AccesReponse &r : accesReponses())
+        noms << r.nom;
     QString erreur;
     const QStringList nouvelles = reponsesNumerotees(QStringLiteral("b"));
     QVERIFY2(enregistrerQuestionnaire(QString::number(m_client), nouvelles, &erreur),
@@ -203,11 +206,11 @@ void TestRequetesClient::questionAncienne()
              qPrintable(erreur));
     for (const auto &attendu : { qMakePair(m_client, nouvelles), qMakePair(m_autre, stockees) }) {
         QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT * FROM Question WHERE idClient = ?"));
+        q.prepare(QStringLiteral("SELECT %1 FROM Question WHERE idClient = ?").arg(noms.join(", ")));
         q.addBindValue(attendu.first);
         QVERIFY(q.exec() && q.next());
         QStringList lues;
-        for (int c = 1; c <= attendu.second.size(); ++c)
+        for (int c = 0; c < noms.size(); ++c)
             lues << q.value(c).toString();
         QCOMPARE(lues, attendu.second);
         QVERIFY(!q.next());
