@@ -1,10 +1,11 @@
 #include "app/basededonnees.h"
 
+#include "app/tablequestion.h"
+
 #include <QDebug>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
 
 namespace {
 
@@ -27,14 +28,6 @@ bool executer(const QString &sql)
 QSqlError erreurConnexion()
 {
     return base.lastError().isValid() ? base.lastError() : derniereErreur;
-}
-
-QString colonnesTexte(const QString &prefixe, int premier, int dernier)
-{
-    QStringList colonnes;
-    for (int i = premier; i <= dernier; ++i)
-        colonnes << QStringLiteral("%1%2 text").arg(prefixe).arg(i);
-    return colonnes.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -62,12 +55,7 @@ bool createClientPhotoTable()
 
 bool createQuestionTable()
 {
-    const QString colonnes = QStringList {
-        colonnesTexte(QStringLiteral("pb_"), 1, 10), colonnesTexte(QStringLiteral("mode_"), 1, 6),
-        colonnesTexte(QStringLiteral("soin_"), 1, 8), colonnesTexte(QStringLiteral("etat_"), 1, 3),
-        colonnesTexte(QStringLiteral("divers_"), 1, 6) }.join(QStringLiteral(", "));
-    return executer(QStringLiteral("CREATE TABLE IF NOT EXISTS Question (idClient integer, %1)")
-                        .arg(colonnes));
+    return executer(sqlCreationQuestion());
 }
 
 bool createRecoSoinTable()

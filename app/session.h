@@ -9,11 +9,9 @@
 
 class QTranslator;
 
-// X(variable, Name): texts that start empty
-#define VLM_SESSION_TEXTES(X) \
-    X(idClient, IdClient) X(civilite, Civilite) X(nom, Nom) X(prenom, Prenom) \
-    X(naissance, Naissance) X(adresse, Adresse) X(cp, Cp) X(ville, Ville) \
-    X(telephone, Telephone) X(email, Email) X(connaissanceMarque, ConnaissanceMarque) \
+// The questionnaire answers, in the column order of table Question; each
+// variable is its column's name.
+#define VLM_SESSION_REPONSES(X) \
     X(pb_1, Pb_1) X(pb_2, Pb_2) X(pb_3, Pb_3) X(pb_4, Pb_4) X(pb_5, Pb_5) \
     X(pb_6, Pb_6) X(pb_7, Pb_7) X(pb_8, Pb_8) X(pb_9, Pb_9) X(pb_10, Pb_10) \
     X(mode_1, Mode_1) X(mode_2, Mode_2) X(mode_3, Mode_3) X(mode_4, Mode_4) \
@@ -22,7 +20,14 @@ class QTranslator;
     X(soin_5, Soin_5) X(soin_6, Soin_6) X(soin_7, Soin_7) X(soin_8, Soin_8) \
     X(etat_1, Etat_1) X(etat_2, Etat_2) X(etat_3, Etat_3) \
     X(divers_1, Divers_1) X(divers_2, Divers_2) X(divers_3, Divers_3) \
-    X(divers_4, Divers_4) X(divers_5, Divers_5) X(divers_6, Divers_6) \
+    X(divers_4, Divers_4) X(divers_5, Divers_5) X(divers_6, Divers_6)
+
+// X(variable, Name): texts that start empty
+#define VLM_SESSION_TEXTES(X) \
+    X(idClient, IdClient) X(civilite, Civilite) X(nom, Nom) X(prenom, Prenom) \
+    X(naissance, Naissance) X(adresse, Adresse) X(cp, Cp) X(ville, Ville) \
+    X(telephone, Telephone) X(email, Email) X(connaissanceMarque, ConnaissanceMarque) \
+    VLM_SESSION_REPONSES(X) \
     X(densiteFaite, DensiteFaite) X(epaisseurFaite, EpaisseurFaite) \
     X(sensibiliteFaite, SensibiliteFaite) X(sebumFait, SebumFait) X(pelliculesFait, PelliculesFait) \
     X(niveauDensite, NiveauDensite) X(niveauEpaisseur, NiveauEpaisseur) \

@@ -9,6 +9,7 @@
 #include "clients/messagesclient.h"
 #include "ui/mybutton.h"
 #include "clients/requetesclient.h"
+#include "clients/requetesliste.h"
 #include "app/session.h"
 #include "ui/transition.h"
 
@@ -17,15 +18,12 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QTimer>
 
 namespace {
 
 // The hidden third column keeps each row's id, so namesakes stay apart.
-const int COLONNE_ID = 2;
+const int COLONNE_ID = ModeleListeClients::COLONNE_ID;
 
 const char STYLE_LISTE[] =
     "QHeaderView::section {border: 10px; padding: 20px;background-color: #3478bd; "
@@ -95,29 +93,22 @@ void Liste::QuestionnaireVide()
     viderQuestionnaire();
 }
 
-QSqlQueryModel *Liste::nouveauModele(QSqlQuery &requete, bool prete, bool differerErreur)
+void Liste::signalerErreurListe(const QString &erreur, bool differerErreur)
 {
-    if (!prete || !requete.exec()) {
-        const QString erreur = requete.lastError().text();
-        qWarning() << "client list error:" << erreur;
-        if (differerErreur) {
-            // the screen shows first, then the box over it
-            QPointer<Liste> ecran(this);
-            QTimer::singleShot(0, this, [ecran, erreur] {
-                if (ecran)
-                    montrerErreurBase(ecran, tr("Erreur"), erreur);
-            });
-        } else {
-            montrerErreurBase(this, tr("Erreur"), erreur);
-        }
-        return nullptr;
+    qWarning() << "client list error:" << erreur;
+    if (differerErreur) {
+        // the screen shows first, then the box over it
+        QPointer<Liste> ecran(this);
+        QTimer::singleShot(0, this, [ecran, erreur] {
+            if (ecran)
+                montrerErreurBase(ecran, tr("Erreur"), erreur);
+        });
+    } else {
+        montrerErreurBase(this, tr("Erreur"), erreur);
     }
-    auto *modele = new QSqlQueryModel(this);
-    modele->setQuery(requete);
-    return modele;
 }
 
-void Liste::montrerModele(QSqlQueryModel *modele)
+void Liste::montrerModele(QAbstractItemModel *modele)
 {
     QTableView *vue = ui->listeClient;
     QAbstractItemModel *ancien = vue->model();
@@ -132,12 +123,10 @@ void Liste::montrerModele(QSqlQueryModel *modele)
 
 void Liste::AfficherClient()
 {
-    QSqlQuery requete;
-    const bool prete = requete.prepare(
-        QStringLiteral("select Nom,Prenom,id from Client order by nom collate nocase"));
-    QSqlQueryModel *modele = nouveauModele(requete, prete, true);
-    if (!modele)
-        modele = new QSqlQueryModel(this);
+    auto *modele = new ModeleListeClients(this);
+    QString erreur;
+    if (!modele->lireTout(&erreur))
+        signalerErreurListe(erreur, true);
     modele->setHeaderData(0, Qt::Horizontal, tr("NOM"));
     modele->setHeaderData(1, Qt::Horizontal, tr("PRÉNOM"));
     montrerModele(modele);
@@ -158,16 +147,11 @@ void Liste::AfficherClient()
 
 void Liste::on_lineEdit_textChanged(const QString &arg1)
 {
-    QSqlQuery requete;
-    const bool prete = requete.prepare(QStringLiteral(
-        "select Nom,Prenom,id from Client where Nom like ? escape '\\' or Prenom like ? "
-        "escape '\\' or Nom ||' '|| Prenom like ? escape '\\' or Prenom ||' '|| Nom like ? "
-        "escape '\\' order by nom collate nocase"));
-    const QString motif = echapperMotifLike(arg1) + QLatin1Char('%');
-    for (int i = 0; i < 4; ++i)
-        requete.addBindValue(motif);
-    QSqlQueryModel *modele = nouveauModele(requete, prete, false);
-    montrerModele(modele ? modele : new QSqlQueryModel(this));
+    auto *modele = new ModeleListeClients(this);
+    QString erreur;
+    if (!modele->rechercher(arg1, &erreur))
+        signalerErreurListe(erreur, false);
+    montrerModele(modele);
 }
 
 void Liste::onToutClicked()

@@ -9,8 +9,7 @@ namespace Ui {
 class Liste;
 }
 
-class QSqlQuery;
-class QSqlQueryModel;
+class QAbstractItemModel;
 
 // Client list and search: touching a row loads that client and opens the
 // client file.
@@ -32,11 +31,11 @@ private slots:
     void QuestionnaireVide();
 
 private:
-    // A model over the prepared statement, run; nullptr (and the error shown,
-    // once the screen is up when differerErreur) when it failed.
-    QSqlQueryModel *nouveauModele(QSqlQuery &requete, bool prete, bool differerErreur);
+    // Logs and shows a failed list statement (once the screen is up when
+    // differerErreur).
+    void signalerErreurListe(const QString &erreur, bool differerErreur);
     // Puts modele in listeClient, releasing the previous one.
-    void montrerModele(QSqlQueryModel *modele);
+    void montrerModele(QAbstractItemModel *modele);
     // listeClient's vertical bar, shown in the strip of listeClient_2.
     void preterBarreDefilement();
 

@@ -1,6 +1,6 @@
 #include "clients/reponsesquestion.h"
 
-#include "app/session.h"
+#include "app/tablequestion.h"
 
 #include <QHash>
 #include <QPair>
@@ -24,6 +24,12 @@ QStringList numerotes(const QString &prefixe, int premier, int dernier)
     return noms;
 }
 
+struct GenreEtBoutons
+{
+    GenreReponse genre;
+    QStringList boutons;
+};
+
 QVector<ReponseQuestion> construireReponses()
 {
     using G = GenreReponse;
@@ -31,41 +37,57 @@ QVector<ReponseQuestion> construireReponses()
         return numerotes(QStringLiteral("res_%1_").arg(groupe), premier, premier + 1);
     };
     const auto seul = [](const QString &objet) { return QStringList { objet }; };
-    return {
-        { "pb_1", G::OuiNon, ouiNon("pb", 1), getPb_1, setPb_1 },
-        { "pb_2", G::OuiNon, ouiNon("pb", 3), getPb_2, setPb_2 },
-        { "pb_3", G::OuiNon, ouiNon("pb", 5), getPb_3, setPb_3 },
-        { "pb_4", G::Case, seul("res_pb_7"), getPb_4, setPb_4 },
-        { "pb_5", G::Case, seul("res_pb_8"), getPb_5, setPb_5 },
-        { "pb_6", G::Case, seul("res_pb_9"), getPb_6, setPb_6 },
-        { "pb_7", G::Case, seul("res_pb_10"), getPb_7, setPb_7 },
-        { "pb_8", G::Case, seul("res_pb_11"), getPb_8, setPb_8 },
-        { "pb_9", G::OuiNon, ouiNon("pb", 12), getPb_9, setPb_9 },
-        { "pb_10", G::OuiNon, ouiNon("pb", 14), getPb_10, setPb_10 },
-        { "mode_1", G::OuiNon, ouiNon("mode", 1), getMode_1, setMode_1 },
-        { "mode_2", G::OuiNon, ouiNon("mode", 3), getMode_2, setMode_2 },
-        { "mode_3", G::OuiNon, ouiNon("mode", 5), getMode_3, setMode_3 },
-        { "mode_4", G::OuiNon, ouiNon("mode", 7), getMode_4, setMode_4 },
-        { "mode_5", G::OuiNon, ouiNon("mode", 9), getMode_5, setMode_5 },
-        { "mode_6", G::OuiNon, ouiNon("mode", 11), getMode_6, setMode_6 },
-        { "soin_1", G::Case, seul("res_soin_1"), getSoin_1, setSoin_1 },
-        { "soin_2", G::Case, seul("res_soin_2"), getSoin_2, setSoin_2 },
-        { "soin_3", G::Case, seul("res_soin_3"), getSoin_3, setSoin_3 },
-        { "soin_4", G::Case, seul("res_soin_4"), getSoin_4, setSoin_4 },
-        { "soin_5", G::QuatreChoix, numerotes("res_soin_", 5, 8), getSoin_5, setSoin_5 },
-        { "soin_6", G::QuatreChoix, numerotes("res_soin_", 9, 12), getSoin_6, setSoin_6 },
-        { "soin_7", G::OuiNon, ouiNon("soin", 13), getSoin_7, setSoin_7 },
-        { "soin_8", G::OuiNon, ouiNon("soin", 15), getSoin_8, setSoin_8 },
-        { "etat_1", G::QuatreChoix, numerotes("res_etat_", 1, 4), getEtat_1, setEtat_1 },
-        { "etat_2", G::OuiNon, ouiNon("etat", 5), getEtat_2, setEtat_2 },
-        { "etat_3", G::OuiNon, ouiNon("etat", 7), getEtat_3, setEtat_3 },
-        { "divers_1", G::OuiNon, ouiNon("divers", 1), getDivers_1, setDivers_1 },
-        { "divers_2", G::OuiNon, ouiNon("divers", 3), getDivers_2, setDivers_2 },
-        { "divers_3", G::OuiNon, ouiNon("divers", 5), getDivers_3, setDivers_3 },
-        { "divers_4", G::OuiNon, ouiNon("divers", 7), getDivers_4, setDivers_4 },
-        { "divers_5", G::OuiNon, ouiNon("divers", 9), getDivers_5, setDivers_5 },
-        { "divers_6", G::OuiNon, ouiNon("divers", 11), getDivers_6, setDivers_6 },
+    // in the column order of table Question
+    const GenreEtBoutons lignes[] = {
+        // pb_1 to pb_10
+        { G::OuiNon, ouiNon("pb", 1) },
+        { G::OuiNon, ouiNon("pb", 3) },
+        { G::OuiNon, ouiNon("pb", 5) },
+        { G::Case, seul("res_pb_7") },
+        { G::Case, seul("res_pb_8") },
+        { G::Case, seul("res_pb_9") },
+        { G::Case, seul("res_pb_10") },
+        { G::Case, seul("res_pb_11") },
+        { G::OuiNon, ouiNon("pb", 12) },
+        { G::OuiNon, ouiNon("pb", 14) },
+        // mode_1 to mode_6
+        { G::OuiNon, ouiNon("mode", 1) },
+        { G::OuiNon, ouiNon("mode", 3) },
+        { G::OuiNon, ouiNon("mode", 5) },
+        { G::OuiNon, ouiNon("mode", 7) },
+        { G::OuiNon, ouiNon("mode", 9) },
+        { G::OuiNon, ouiNon("mode", 11) },
+        // soin_1 to soin_8
+        { G::Case, seul("res_soin_1") },
+        { G::Case, seul("res_soin_2") },
+        { G::Case, seul("res_soin_3") },
+        { G::Case, seul("res_soin_4") },
+        { G::QuatreChoix, numerotes("res_soin_", 5, 8) },
+        { G::QuatreChoix, numerotes("res_soin_", 9, 12) },
+        { G::OuiNon, ouiNon("soin", 13) },
+        { G::OuiNon, ouiNon("soin", 15) },
+        // etat_1 to etat_3
+        { G::QuatreChoix, numerotes("res_etat_", 1, 4) },
+        { G::OuiNon, ouiNon("etat", 5) },
+        { G::OuiNon, ouiNon("etat", 7) },
+        // divers_1 to divers_6
+        { G::OuiNon, ouiNon("divers", 1) },
+        { G::OuiNon, ouiNon("divers", 3) },
+        { G::OuiNon, ouiNon("divers", 5) },
+        { G::OuiNon, ouiNon("divers", 7) },
+        { G::OuiNon, ouiNon("divers", 9) },
+        { G::OuiNon, ouiNon("divers", 11) },
     };
+    static_assert(sizeof(lignes) / sizeof(lignes[0]) == NOMBRE_COLONNES_QUESTION,
+                  "one line per answer column");
+
+    QVector<ReponseQuestion> reponses;
+    const QVector<ColonneQuestion> &colonnes = colonnesQuestion();
+    for (int i = 0; i < colonnes.size(); ++i) {
+        reponses.append({ colonnes[i].nom, lignes[i].genre, lignes[i].boutons, colonnes[i].lire,
+                          colonnes[i].ecrire });
+    }
+    return reponses;
 }
 
 } // namespace
@@ -147,24 +169,15 @@ bool enregistrerQuestionnaire(const QString &idClient, const QStringList &repons
     const bool existe = recherche.next();
     recherche.finish();
 
-    QStringList noms;
-    for (const ReponseQuestion &r : colonnes)
-        noms << r.nom;
-
     QSqlQuery ecriture;
     bool pret = false;
     if (existe) {
-        pret = ecriture.prepare(QStringLiteral("UPDATE Question SET %1 = ? WHERE idClient = ?")
-                             .arg(noms.join(QStringLiteral(" = ?, "))));
+        pret = ecriture.prepare(sqlMiseAJourQuestion());
         for (const QString &valeur : reponses)
             ecriture.addBindValue(texteStocke(valeur));
         ecriture.addBindValue(idClient);
     } else {
-        QStringList marques;
-        for (int i = 0; i <= noms.size(); ++i)
-            marques << QStringLiteral("?");
-        pret = ecriture.prepare(QStringLiteral("INSERT INTO Question (idClient, %1) VALUES (%2)")
-                             .arg(noms.join(QStringLiteral(", ")), marques.join(QStringLiteral(", "))));
+        pret = ecriture.prepare(sqlInsertionQuestion());
         ecriture.addBindValue(idClient);
         for (const QString &valeur : reponses)
             ecriture.addBindValue(texteStocke(valeur));

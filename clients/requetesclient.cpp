@@ -1,6 +1,7 @@
 #include "clients/requetesclient.h"
 
 #include "app/session.h"
+#include "app/tablequestion.h"
 
 #include <QDebug>
 #include <QSqlDatabase>
@@ -10,16 +11,22 @@
 
 namespace {
 
-using Setter = void (*)(QString);
+QString texteErreurBase(const QSqlError &erreur)
+{
+    return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+}
 
-// The questionnaire answers in the column order of table Question.
-const Setter REPONSES[] = {
-    setPb_1, setPb_2, setPb_3, setPb_4, setPb_5, setPb_6, setPb_7, setPb_8, setPb_9, setPb_10,
-    setMode_1, setMode_2, setMode_3, setMode_4, setMode_5, setMode_6,
-    setSoin_1, setSoin_2, setSoin_3, setSoin_4, setSoin_5, setSoin_6, setSoin_7, setSoin_8,
-    setEtat_1, setEtat_2, setEtat_3,
-    setDivers_1, setDivers_2, setDivers_3, setDivers_4, setDivers_5, setDivers_6,
-};
+// Deletes the client's rows of table, whose client column is colonne.
+bool supprimerLignes(const char *table, const char *colonne, const QString &id, QSqlError *erreur)
+{
+    QSqlQuery q;
+    const bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                  .arg(QLatin1String(table), QLatin1String(colonne)))
+        && (q.addBindValue(id), q.exec());
+    if (!ok)
+        *erreur = q.lastError();
+    return ok;
+}
 
 } // namespace
 
@@ -71,7 +78,9 @@ bool clientPorteLeNom(const QString &id, const QString &nom, const QString &pren
 bool chargerClient(const QString &id, QString *erreur)
 {
     QSqlQuery q;
-    const bool prepare = q.prepare(QStringLiteral("SELECT * FROM Client WHERE id = ?"));
+    const bool prepare = q.prepare(QStringLiteral(
+        "SELECT id, Civilite, Nom, Prenom, Naissance, Adresse, Cp, Ville, Telephone, Email, "
+        "ConnaissanceMarque FROM Client WHERE id = ?"));
     q.addBindValue(id);
     if (!prepare || !q.exec()) {
         if (erreur)
@@ -99,8 +108,8 @@ bool chargerClient(const QString &id, QString *erreur)
 
 void viderQuestionnaire()
 {
-    for (Setter s : REPONSES)
-        s(QString(""));
+    for (const ColonneQuestion &c : colonnesQuestion())
+        c.ecrire(QString(""));
 }
 
 bool chargerQuestionnaire(const QString &id, QString *erreur)
@@ -109,7 +118,7 @@ bool chargerQuestionnaire(const QString &id, QString *erreur)
     QSqlQuery q;
     // one row read once: no cache of rows to walk back through
     q.setForwardOnly(true);
-    const bool prepare = q.prepare(QStringLiteral("SELECT * FROM Question WHERE idClient = ?"));
+    const bool prepare = q.prepare(sqlLectureQuestion());
     q.addBindValue(id);
     if (!prepare || !q.exec()) {
         if (erreur)
@@ -117,21 +126,12 @@ bool chargerQuestionnaire(const QString &id, QString *erreur)
         return false;
     }
     if (q.next()) {
-        int colonne = 1;
-        for (Setter s : REPONSES)
-            s(q.value(colonne++).toString());
+        const QVector<ColonneQuestion> &colonnes = colonnesQuestion();
+        for (int i = 0; i < colonnes.size(); ++i)
+            colonnes[i].ecrire(q.value(i).toString());
     }
     return true;
 }
-
-namespace {
-
-QString texteErreurBase(const QSqlError &erreur)
-{
-    return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
-}
-
-} // namespace
 
 bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avantValidation,
                            QString *erreur)
@@ -150,13 +150,10 @@ bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avant
         return false;
     }
     for (const auto &l : lignes) {
-        QSqlQuery q;
-        const bool ok = q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                      .arg(QLatin1String(l.table), QLatin1String(l.colonne)))
-            && (q.addBindValue(id), q.exec());
-        if (!ok) {
+        QSqlError echec;
+        if (!supprimerLignes(l.table, l.colonne, id, &echec)) {
             if (erreur)
-                *erreur = texteErreurBase(q.lastError());
+                *erreur = texteErreurBase(echec);
             base.rollback();
             return false;
         }
@@ -174,6 +171,26 @@ bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avant
         return false;
     }
     return true;
+}
+
+QList<DonneesClient> reinitialiserClientEnBase(const QString &id)
+{
+    static const struct {
+        DonneesClient donnees;
+        const char *table;
+    } tables[] = { { DonneesClient::Historique, "Historique" },
+                   { DonneesClient::Mesures, "Mesures" },
+                   { DonneesClient::Pdf, "PDFTable" },
+                   { DonneesClient::Questionnaire, "Question" },
+                   { DonneesClient::Forfaits, "RecoSoin" } };
+
+    QList<DonneesClient> echecs;
+    for (const auto &t : tables) {
+        QSqlError erreur;
+        if (!supprimerLignes(t.table, "idClient", id, &erreur))
+            echecs << t.donnees;
+    }
+    return echecs;
 }
 
 QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom,

@@ -4,6 +4,7 @@
 // Queries on the current client shared by the client screens. Every value is
 // bound to its statement.
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,15 @@ bool chargerQuestionnaire(const QString &id, QString *erreur = nullptr);
 // (empty when avantValidation refused).
 bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avantValidation,
                            QString *erreur);
+
+// What a reset of the client's history empties, in that order: tables
+// Historique, Mesures, PDFTable, Question and RecoSoin.
+enum class DonneesClient { Historique, Mesures, Pdf, Questionnaire, Forfaits };
+
+// Deletes the client's rows of those tables, each on its own: a failure
+// leaves the others deleted. Returns the ones whose deletion failed, in that
+// order.
+QList<DonneesClient> reinitialiserClientEnBase(const QString &id);
 
 // The id of the current client: idActuel when it names a Client row with
 // this surname and first name, otherwise the newest row whose names match

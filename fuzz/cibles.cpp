@@ -9,6 +9,7 @@
 #include "clients/reponsesquestion.h"
 #include "clients/requetesclient.h"
 #include "app/ressources.h"
+#include "app/tablequestion.h"
 #include "consultation/seuils.h"
 
 #include <QBuffer>
@@ -132,11 +133,8 @@ QSqlQuery *insertionQuestionnaire()
     }
     if (!createQuestionTable())
         return nullptr;
-    QStringList marques;
-    for (int i = 0; i <= reponsesQuestionnaire().size(); ++i)
-        marques << QStringLiteral("?");
     auto *q = new QSqlQuery;
-    if (!q->prepare(QStringLiteral("INSERT INTO Question VALUES (%1)").arg(marques.join(QLatin1Char(',')))))
+    if (!q->prepare(sqlInsertionQuestion()))
         return nullptr;
     return q;
 }

@@ -18,24 +18,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QShowEvent>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
-
-// Deletes the client's rows of table; the id is bound, never spliced.
-// Failures are shown by the caller, not logged.
-bool supprimerLignes(const char *table, const char *colonne, const QString &id)
-{
-    QSqlQuery requete;
-    bool ok = requete.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :id")
-                                  .arg(QLatin1String(table), QLatin1String(colonne)));
-    if (ok) {
-        requete.bindValue(QStringLiteral(":id"), id);
-        ok = requete.exec();
-    }
-    return ok;
-}
 
 // Removes the client folder; false when it is still there afterwards.
 bool supprimerDossierClient(const QString &id)
@@ -140,20 +124,21 @@ void MyPopUp::supprimerFiche(const QString &id)
 void MyPopUp::reinitialiserHistorique(const QString &id)
 {
     struct Effacement {
-        const char *table;
+        DonneesClient donnees;
         const char *message;
     };
     static const Effacement effacements[] = {
-        { "Historique", QT_TR_NOOP("erreur de réinitialisation de l'historique") },
-        { "Mesures", QT_TR_NOOP("erreur de réinitialisation des mesures") },
-        { "PDFTable", QT_TR_NOOP("erreur de réinitialisation des pdf") },
-        { "Question", QT_TR_NOOP("erreur de réinitialisation du questionnaire") },
-        { "RecoSoin", QT_TR_NOOP("erreur de réinitialisation des forfaits soin") },
+        { DonneesClient::Historique, QT_TR_NOOP("erreur de réinitialisation de l'historique") },
+        { DonneesClient::Mesures, QT_TR_NOOP("erreur de réinitialisation des mesures") },
+        { DonneesClient::Pdf, QT_TR_NOOP("erreur de réinitialisation des pdf") },
+        { DonneesClient::Questionnaire, QT_TR_NOOP("erreur de réinitialisation du questionnaire") },
+        { DonneesClient::Forfaits, QT_TR_NOOP("erreur de réinitialisation des forfaits soin") },
     };
 
+    const QList<DonneesClient> echecsBase = reinitialiserClientEnBase(id);
     QList<const char *> echecs;
     for (const Effacement &e : effacements) {
-        if (!supprimerLignes(e.table, "idClient", id))
+        if (echecsBase.contains(e.donnees))
             echecs << e.message;
     }
 
