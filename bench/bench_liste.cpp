@@ -9,6 +9,7 @@
 #include "clients/liste.h"
 #include "platform/polices.h"
 #include "app/ressources.h"
+#include "tests/common/bancecran.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,31 +53,6 @@ struct Silencieux : ClavierVirtuel
     void ouvrir() override {}
     void fermer() override {}
 };
-
-// Stops the event loop at the next paint of the watched widget.
-class GuetPeinture : public QObject
-{
-public:
-    explicit GuetPeinture(QWidget *w) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-void attendrePeinture(QWidget *w)
-{
-    GuetPeinture guet(w);
-    QTimer garde;
-    garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    garde.start(2000);
-    qApp->exec();
-}
 
 bool remplirBase()
 {
