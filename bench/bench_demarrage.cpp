@@ -135,18 +135,10 @@ void mesurerCatalogue(int runs)
 
 } // namespace
 
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(silence);
-    initialiserRessources();
-    QApplication app(argc, argv);
-    installerPolicesDeSubstitution();
-    QApplication::setFont(QFont(QStringLiteral("Helvetica Neue"), 20));
-    QTemporaryDir dossier;
-    QDir::setCurrent(dossier.path());
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    BancEcran banc(argc, argv);
+    const int runs = banc.runs;
 
     std::vector<double> splash, ecran;
     for (int i = 0; i < runs; ++i) {

@@ -133,20 +133,12 @@ double tempsSqlite3(const QString &fichier, const QString &sql)
 
 } // namespace
 
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(silence);
-    initialiserRessources();
-    QApplication app(argc, argv);
-    installerPolicesDeSubstitution();
-    QApplication::setFont(QFont(QStringLiteral("Helvetica Neue"), 20));
+    BancEcran banc(argc, argv);
     Silencieux clavier;
     definirClavier(&clavier);
-    QTemporaryDir dossier;
-    QDir::setCurrent(dossier.path());
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int runs = banc.runs;
 
     QElapsedTimer t;
     t.start();
@@ -208,7 +200,7 @@ int main(int argc, char **argv)
 
     // the same statements through the sqlite3 tool (process start included)
     QSqlDatabase::database().close();
-    const QString fichier = QDir(dossier.path()).filePath(QStringLiteral("Dermalys_DB.db"));
+    const QString fichier = QDir(banc.dossier.path()).filePath(QStringLiteral("Dermalys_DB.db"));
     const QString tout = QStringLiteral("select Nom,Prenom,id from Client order by nom collate nocase");
     const QString recherche = QStringLiteral(
         "select Nom,Prenom,id from Client where Nom like 'M%' escape '\\' or Prenom like 'M%' "

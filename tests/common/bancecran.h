@@ -5,13 +5,19 @@
 // first paint, the processor time, the median of the runs. Header only: the
 // benchmarks include it without linking the test helpers.
 
+#include "app/ressources.h"
+#include "platform/polices.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -74,5 +80,39 @@ Ecran *peindreEcran(QWidget *parent, double *ms, double *processeur = nullptr)
         *processeur = tempsProcesseur() - debut;
     return ecran;
 }
+
+// What a screen benchmark runs in: log lines silenced, the resources, the
+// application with the substitute fonts and the program's font, a temporary
+// working folder made current, and the runs asked on the command line (20
+// without).
+class BancEcran
+{
+public:
+    BancEcran(int &argc, char **argv)
+        : m_pret(preparer())
+        , m_application(argc, argv)
+        , runs(argc > 1 ? std::max(1, std::atoi(argv[1])) : 20)
+    {
+        installerPolicesDeSubstitution();
+        QApplication::setFont(QFont(QStringLiteral("Helvetica Neue"), 20));
+        QDir::setCurrent(dossier.path());
+    }
+
+private:
+    static void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
+    static bool preparer()
+    {
+        qInstallMessageHandler(silence);
+        initialiserRessources();
+        return true;
+    }
+
+    bool m_pret;
+    QApplication m_application;
+
+public:
+    QTemporaryDir dossier;
+    const int runs;
+};
 
 #endif // BANCECRAN_H
