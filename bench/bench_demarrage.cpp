@@ -21,42 +21,17 @@
 #include "results/resultat.h"
 #include "app/ressources.h"
 #include "app/session.h"
+#include "tests/common/bancecran.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-// Stops the event loop at the first paint of the watched widget.
-class GuetPeinture : public QObject
-{
-public:
-    explicit GuetPeinture(QWidget *w) { w->installEventFilter(this); }
-    bool peint = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && !peint) {
-            peint = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
-double mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // One finished consultation in the session state.
 void preparerConsultation()
@@ -84,15 +59,6 @@ void preparerConsultation()
     setValeurPellicules(12);
 }
 
-// Builds the screen over racine and runs the event loop until its first paint;
-// the milliseconds taken.
-// The processor time of this process, in ms: on a loaded machine it shows
-// the work the screen costs, the elapsed time also the wait for a processor.
-double tempsProcesseur()
-{
-    return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-}
-
 struct Mesures
 {
     std::vector<double> ecran;
@@ -101,18 +67,12 @@ struct Mesures
 };
 
 template <class Ecran>
-Ecran *construireEtPeindre(QApplication &app, QWidget *racine, Mesures &m)
+Ecran *construireEtPeindre(QWidget *racine, Mesures &m)
 {
-    QElapsedTimer t;
-    t.start();
-    const double debut = tempsProcesseur();
-    auto *ecran = new Ecran(racine);
-    ecran->setModal(true);
-    ecran->show();
-    GuetPeinture guet(ecran);
-    app.exec();
-    m.ecran.push_back(t.nsecsElapsed() / 1e6);
-    m.processeur.push_back(tempsProcesseur() - debut);
+    double ms = 0, processeur = 0;
+    Ecran *ecran = peindreEcran<Ecran>(racine, &ms, &processeur);
+    m.ecran.push_back(ms);
+    m.processeur.push_back(processeur);
     return ecran;
 }
 
@@ -144,24 +104,17 @@ bool installerCatalogue()
 // One catalogue screen of the line, built over parent, shown and painted
 // (the hand-over timer that closes the previous screen is not counted).
 template <class Ecran>
-double ouvrirCatalogue(QApplication &app, QWidget *parent, int gamme, int produit)
+double ouvrirCatalogue(QWidget *parent, int gamme, int produit)
 {
     setGammeCatalogue(gamme);
     setProduitCatalogue(produit);
-    QElapsedTimer t;
-    t.start();
-    auto *ecran = new Ecran(parent);
-    ecran->setModal(true);
-    ecran->show();
-    GuetPeinture guet(ecran);
-    app.exec();
-    const double ms = t.nsecsElapsed() / 1e6;
-    delete ecran;
+    double ms = 0;
+    delete peindreEcran<Ecran>(parent, &ms);
     return ms;
 }
 
 // The product list of VERADIS (eight cells) and the sheet of its first supplement.
-void mesurerCatalogue(QApplication &app, int runs)
+void mesurerCatalogue(int runs)
 {
     if (!installerCatalogue()) {
         std::printf("catalogue files not found beside the build\n");
@@ -172,8 +125,8 @@ void mesurerCatalogue(QApplication &app, int runs)
     racine.show();
     std::vector<double> liste, fiche;
     for (int i = 0; i < runs; ++i) {
-        liste.push_back(ouvrirCatalogue<CatalogueProduits>(app, &racine, 1, 0));
-        fiche.push_back(ouvrirCatalogue<FicheProduit>(app, &racine, 1, 8));
+        liste.push_back(ouvrirCatalogue<CatalogueProduits>(&racine, 1, 0));
+        fiche.push_back(ouvrirCatalogue<FicheProduit>(&racine, 1, 8));
     }
     std::printf("product list built, read, shown and painted: first %.1f ms, median %.1f ms, worst %.1f ms\n",
                 liste.front(), mediane(liste), *std::max_element(liste.begin(), liste.end()));
@@ -183,18 +136,10 @@ void mesurerCatalogue(QApplication &app, int runs)
 
 } // namespace
 
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(silence);
-    initialiserRessources();
-    QApplication app(argc, argv);
-    installerPolicesDeSubstitution();
-    QApplication::setFont(QFont(QStringLiteral("Helvetica Neue"), 20));
-    QTemporaryDir dossier;
-    QDir::setCurrent(dossier.path());
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    BancEcran banc(argc, argv);
+    const int runs = banc.runs;
 
     std::vector<double> splash, ecran;
     for (int i = 0; i < runs; ++i) {
@@ -202,17 +147,12 @@ int main(int argc, char **argv)
         t.start();
         auto *accueil = new Accueil();
         accueil->show();
-        GuetPeinture guet(accueil);
-        app.exec();
+        attendrePeinture(accueil, 30000);
         splash.push_back(t.nsecsElapsed() / 1e6);
 
-        t.restart();
-        auto *client = new AccueilClient(accueil);
-        client->setModal(true);
-        client->show();
-        GuetPeinture guetEcran(client);
-        app.exec();
-        ecran.push_back(t.nsecsElapsed() / 1e6);
+        double ms = 0;
+        peindreEcran<AccueilClient>(accueil, &ms);
+        ecran.push_back(ms);
         delete accueil;
     }
     // the end of a consultation, with the shipped rules file
@@ -225,7 +165,7 @@ int main(int argc, char **argv)
     std::vector<double> lecture;
     for (int i = 0; i < runs; ++i) {
         QWidget racine;
-        Resultat *r = construireEtPeindre<Resultat>(app, &racine, resultat);
+        Resultat *r = construireEtPeindre<Resultat>(&racine, resultat);
         QElapsedTimer t;
         t.start();
         enregistrerInstantane(r->findChild<CircleProgressBar *>(QStringLiteral("bar_sebum")),
@@ -234,15 +174,15 @@ int main(int argc, char **argv)
                               cheminAnalyse(NOM_BAR_PELLICULE));
         resultat.instantanes.push_back(t.nsecsElapsed() / 1e6);
 
-        Analyse *a = construireEtPeindre<Analyse>(app, &racine, analyse);
+        Analyse *a = construireEtPeindre<Analyse>(&racine, analyse);
         t.restart();
         enregistrerInstantane(a->findChild<QWidget *>(QStringLiteral("diagramme")),
                               cheminAnalyse(NOM_ARAIGNEE));
         analyse.instantanes.push_back(t.nsecsElapsed() / 1e6);
 
         setRecoProduitValide(0);
-        construireEtPeindre<RecoProduit>(app, &racine, produits);
-        construireEtPeindre<RecoSoin>(app, &racine, soin);
+        construireEtPeindre<RecoProduit>(&racine, produits);
+        construireEtPeindre<RecoSoin>(&racine, soin);
 
         t.restart();
         loadRecommendationRules(QLatin1String(FICHIER_REGLES));
@@ -263,6 +203,6 @@ int main(int argc, char **argv)
                     mediane(lecture));
     else
         std::printf("rules file not found beside the build: %s\n", qPrintable(regles));
-    mesurerCatalogue(app, runs);
+    mesurerCatalogue(runs);
     return 0;
 }

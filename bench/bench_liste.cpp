@@ -9,6 +9,7 @@
 #include "clients/liste.h"
 #include "platform/polices.h"
 #include "app/ressources.h"
+#include "tests/common/bancecran.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,31 +53,6 @@ struct Silencieux : ClavierVirtuel
     void ouvrir() override {}
     void fermer() override {}
 };
-
-// Stops the event loop at the next paint of the watched widget.
-class GuetPeinture : public QObject
-{
-public:
-    explicit GuetPeinture(QWidget *w) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-void attendrePeinture(QWidget *w)
-{
-    GuetPeinture guet(w);
-    QTimer garde;
-    garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, qApp, &QCoreApplication::quit);
-    garde.start(2000);
-    qApp->exec();
-}
 
 bool remplirBase()
 {
@@ -157,20 +133,12 @@ double tempsSqlite3(const QString &fichier, const QString &sql)
 
 } // namespace
 
-void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
-
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(silence);
-    initialiserRessources();
-    QApplication app(argc, argv);
-    installerPolicesDeSubstitution();
-    QApplication::setFont(QFont(QStringLiteral("Helvetica Neue"), 20));
+    BancEcran banc(argc, argv);
     Silencieux clavier;
     definirClavier(&clavier);
-    QTemporaryDir dossier;
-    QDir::setCurrent(dossier.path());
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int runs = banc.runs;
 
     QElapsedTimer t;
     t.start();
@@ -232,7 +200,7 @@ int main(int argc, char **argv)
 
     // the same statements through the sqlite3 tool (process start included)
     QSqlDatabase::database().close();
-    const QString fichier = QDir(dossier.path()).filePath(QStringLiteral("Dermalys_DB.db"));
+    const QString fichier = QDir(banc.dossier.path()).filePath(QStringLiteral("Dermalys_DB.db"));
     const QString tout = QStringLiteral("select Nom,Prenom,id from Client order by nom collate nocase");
     const QString recherche = QStringLiteral(
         "select Nom,Prenom,id from Client where Nom like 'M%' escape '\\' or Prenom like 'M%' "

@@ -13,13 +13,13 @@
 #include "app/ressources.h"
 #include "app/session.h"
 #include "results/visualisationpdf.h"
+#include "tests/common/consultationtest.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QSqlQuery>
@@ -36,43 +36,17 @@ namespace {
 
 const QSize TAILLE_VISIONNEUSE(1119, 1582); // the viewer's page label inside its frame
 
+// A finished consultation, as the tests have it, with its care plan and
+// result photos of the camera's size.
 void preparerConsultation()
 {
     initialiserDossiers();
-    setPrenom("Alice");
-    setNom("Martin");
+    remplirConsultation();
     setDateSoin("14/12/2026");
-    setValeurDensite(185);
-    setValeurEpaisseur(63);
-    setLibelleSensibilite("ROUGEURS & IRRITATIONS");
-    setTexteAnalyse1("   Densité capillaire moyenne");
-    setTexteAnalyse2("   Cheveux normaux");
-    setTexteAnalyse3("   Cuir chevelu très sensible");
-    setTexteAnalyse4("   Cuir chevelu gras");
-    setTexteAnalyse5("   Cuir chevelu sain");
     setAxeSoin("Stimulant");
     setDureeSoin("Soin long");
     setForfaitSoin("12");
-    setGammeReco1(1);
-    setGammeReco2(2);
-    for (auto set : { setProduit1Vm0, setProduit1Vm1, setProduit1Vm2, setProduit2Vm0,
-                      setProduit2Vm2, setProduit2Vm3, setProduit2Vm41 })
-        set(true);
-    QImage radar(488, 490, QImage::Format_RGB32);
-    radar.fill(Qt::white);
-    QPainter(&radar).drawEllipse(40, 40, 400, 400);
-    radar.save("./Photo_Analyse/araignee.jpg");
-    QImage jauge(400, 400, QImage::Format_RGB32);
-    jauge.fill(Qt::white);
-    QPainter(&jauge).drawEllipse(20, 20, 360, 360);
-    jauge.save("./Photo_Analyse/bar_sebum.jpg");
-    jauge.save("./Photo_Analyse/bar_pellicule.jpg");
-    for (const char *nom : { "densite.bmp", "epaisseur.bmp", "sensibilite.bmp", "sebum.bmp",
-                             "pellicule.bmp" }) {
-        QImage image(640, 480, QImage::Format_RGB32);
-        image.fill(QColor(200, 160, 140));
-        image.save(QStringLiteral("./Photo_Analyse/") + QLatin1String(nom));
-    }
+    ecrireImagesConsultation(QSize(640, 480));
 }
 
 struct Mesure

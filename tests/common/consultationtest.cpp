@@ -39,10 +39,10 @@ void remplirConsultation()
         set(true);
 }
 
-void ecrireImagesConsultation()
+void ecrireImagesConsultation(const QSize &taille)
 {
     for (int i = 0; i < imagesResultat().size(); ++i) {
-        QImage image(320, 240, QImage::Format_RGB32);
+        QImage image(taille, QImage::Format_RGB32);
         image.fill(couleurResultat(i));
         image.save(cheminAnalyse(imagesResultat().at(i)));
     }

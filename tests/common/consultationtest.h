@@ -5,6 +5,7 @@
 // leave it: session values and the images of the analysis folder.
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,8 @@ QColor couleurResultat(int position);
 // recommended lines MIRELLE and SOLVANE with every step chosen.
 void remplirConsultation();
 
-// Writes the five result images (plain colours), the radar and the two
-// gauges into "./Photo_Analyse/".
-void ecrireImagesConsultation();
+// Writes the five result images (plain colours, of the size given), the
+// radar and the two gauges into "./Photo_Analyse/".
+void ecrireImagesConsultation(const QSize &taille = QSize(320, 240));
 
 #endif // CONSULTATIONTEST_H

@@ -7,6 +7,7 @@
 #include "tests/common/consultationtest.h"
 #include "tests/common/environnementtest.h"
 #include "tests/common/fenetrestest.h"
+#include "tests/common/parcourstest.h"
 #include "tests/common/pdftest.h"
 
 #include "results/creerpdf.h"
@@ -48,16 +49,8 @@ private:
     template <class Ecran>
     Ecran *attendre()
     {
-        Ecran *trouve = nullptr;
-        QTest::qWaitFor([&] {
-            QList<QDialog *> ouverts;
-            for (QDialog *d : m_racine->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly))
-                if (d->isVisible())
-                    ouverts << d;
-            trouve = ouverts.size() == 1 ? qobject_cast<Ecran *>(ouverts.first()) : nullptr;
-            return trouve != nullptr;
-        }, 5000);
-        return trouve;
+        QString echec;
+        return attendreEcran<Ecran>(m_racine.get(), &echec);
     }
     // Opens the viewer with bouton and returns it once its wait screen is gone.
     VisualisationPDF *voir(QWidget *ecran, QAbstractButton *bouton);

@@ -83,12 +83,7 @@ private:
 
 void TestParcoursCatalogue::initTestCase()
 {
-    preparerProcessusTest();
-    QApplication::setFont(QFont(QStringLiteral("Helvetica Neue"), 20));
-    m_dossierCaptures = qEnvironmentVariable("VLM_CAPTURES");
-    if (!m_dossierCaptures.isEmpty())
-        QVERIFY(QDir().mkpath(m_dossierCaptures));
-    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 800));
+    preparerParcours(&m_dossierCaptures);
 }
 
 void TestParcoursCatalogue::init()
@@ -113,30 +108,7 @@ void TestParcoursCatalogue::cleanup()
 template <class Ecran>
 Ecran *TestParcoursCatalogue::attendre(int delai)
 {
-    Ecran *trouve = nullptr;
-    auto ouverts = [this] {
-        QList<QDialog *> l;
-        for (QDialog *d : m_accueil->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (d->isVisible())
-                l << d;
-        }
-        return l;
-    };
-    (void)QTest::qWaitFor(
-        [&] {
-            const QList<QDialog *> l = ouverts();
-            trouve = l.size() == 1 ? qobject_cast<Ecran *>(l.first()) : nullptr;
-            return trouve && trouve->windowHandle() && trouve->windowHandle()->isExposed();
-        },
-        delai);
-    if (!trouve) {
-        QStringList noms;
-        for (QDialog *d : ouverts())
-            noms << QLatin1String(d->metaObject()->className());
-        m_echec = QStringLiteral("%1 did not become the only screen; open: %2")
-                      .arg(QLatin1String(Ecran::staticMetaObject.className()), noms.join(", "));
-    }
-    return trouve;
+    return attendreEcran<Ecran>(m_accueil, &m_echec, delai);
 }
 
 template <class Overlay>
@@ -349,13 +321,6 @@ void TestParcoursCatalogue::catalogue()
     EXIGER(attendre<AccueilClient>());
 }
 
-int main(int argc, char *argv[])
-{
-    int argcProgramme = 1;
-    QApplication application(argcProgramme, argv);
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    TestParcoursCatalogue test;
-    return QTest::qExec(&test, argc, argv);
-}
+PARCOURS_MAIN(TestParcoursCatalogue)
 
 #include "tst_parcours_catalogue.moc"

@@ -11,6 +11,7 @@
 #include "tests/common/consultationtest.h"
 #include "tests/common/environnementtest.h"
 #include "tests/common/fenetrestest.h"
+#include "tests/common/parcourstest.h"
 #include "tests/common/serveursmtptest.h"
 
 #include "results/creerpdf.h"
@@ -65,12 +66,6 @@ private:
     QString m_echec;
     int m_id = -1;
 };
-
-#define EXIGER(expression)                                                                          \
-    do {                                                                                           \
-        if (!(expression))                                                                         \
-            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(QStringLiteral(#expression), m_echec))); \
-    } while (false)
 
 void TestParcoursEmail::initTestCase()
 {
@@ -263,14 +258,6 @@ void TestParcoursEmail::depuisLeBilanDuDossierClient()
     QCOMPARE(m.pieces.first().contenu, rapportBilan);
 }
 
-// The screens read the application's command line: they get the bare one.
-int main(int argc, char *argv[])
-{
-    int argcProgramme = 1;
-    QApplication application(argcProgramme, argv);
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    TestParcoursEmail test;
-    return QTest::qExec(&test, argc, argv);
-}
+PARCOURS_MAIN(TestParcoursEmail)
 
 #include "tst_parcours_email.moc"

@@ -7,6 +7,7 @@
 
 #include "../results/aideresultats.h"
 #include "tests/common/fenetrestest.h"
+#include "tests/common/parcourstest.h"
 
 #include "results/analyse.h"
 #include "ui/circleprogressbar.h"
@@ -87,12 +88,6 @@ void ecrireImage(const QString &chemin)
 
 } // namespace
 
-#define EXIGER(expression)                                                                          \
-    do {                                                                                           \
-        if (!(expression))                                                                         \
-            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(QStringLiteral(#expression), m_echec))); \
-    } while (false)
-
 class TestParcoursResultats : public QObject
 {
     Q_OBJECT
@@ -128,12 +123,7 @@ private:
 
 void TestParcoursResultats::initTestCase()
 {
-    preparerProcessusTest();
-    QApplication::setFont(QFont(QStringLiteral("Helvetica Neue"), 20));
-    m_dossierCaptures = qEnvironmentVariable("VLM_CAPTURES");
-    if (!m_dossierCaptures.isEmpty())
-        QVERIFY(QDir().mkpath(m_dossierCaptures));
-    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1280, 800));
+    preparerParcours(&m_dossierCaptures);
 }
 
 void TestParcoursResultats::init()
@@ -156,25 +146,7 @@ void TestParcoursResultats::cleanup()
 template <class Ecran>
 Ecran *TestParcoursResultats::attendre()
 {
-    Ecran *trouve = nullptr;
-    const bool seul = QTest::qWaitFor(
-        [&] {
-            QList<QDialog *> ouverts;
-            for (QDialog *d : m_racine->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
-                if (d->isVisible())
-                    ouverts << d;
-            }
-            trouve = ouverts.size() == 1 ? qobject_cast<Ecran *>(ouverts.first()) : nullptr;
-            return trouve && trouve->windowHandle() && trouve->windowHandle()->isExposed();
-        },
-        5000);
-    if (!seul) {
-        m_echec = QStringLiteral("%1 did not become the only screen; open: %2")
-                      .arg(QLatin1String(Ecran::staticMetaObject.className()),
-                           fenetresOuvertes(m_racine.get()).join(QStringLiteral(", ")));
-        return nullptr;
-    }
-    return trouve;
+    return attendreEcran<Ecran>(m_racine.get(), &m_echec);
 }
 
 bool TestParcoursResultats::toucher(QWidget *w)
@@ -397,14 +369,6 @@ void TestParcoursResultats::sansFichierDeRegles()
     capturer(QStringLiteral("produits-choisis-a-la-main"));
 }
 
-// The screens read the application's command line: they get the bare one.
-int main(int argc, char *argv[])
-{
-    int argcProgramme = 1;
-    QApplication application(argcProgramme, argv);
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    TestParcoursResultats test;
-    return QTest::qExec(&test, argc, argv);
-}
+PARCOURS_MAIN(TestParcoursResultats)
 
 #include "tst_parcours_resultats.moc"
