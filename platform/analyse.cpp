@@ -2,8 +2,11 @@
 #include "platform/lecturephoto.h"
 
 #include <QFile>
+#include <QtAlgorithms>
 #include <QImage>
 #include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 
 #include <algorithm>
@@ -103,17 +106,20 @@ float verse(const float d[3], const Decomposition &dec)
     return 0;
 }
 
+// Most pixels are bare skin: too small a change for any class.
+inline bool peauNette(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s)
+{
+    const float d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    return d2 < EcartAutre * EcartAutre * niveau2 && d2 * dec.n2[0] < s.film * s.film
+        && d2 * dec.n2[1] < s.flocon * s.flocon;
+}
+
 // `niveau2`: squared level of the skin there.
 Classe classer(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s, float *a_,
                float *b_)
 {
-    if (!a_ && !b_) {
-        // most pixels are bare skin: too small a change for any class
-        const float d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-        if (d2 < EcartAutre * EcartAutre * niveau2 && d2 * dec.n2[0] < s.film * s.film
-            && d2 * dec.n2[1] < s.flocon * s.flocon)
-            return Peau;
-    }
+    if (!a_ && !b_ && peauNette(d, dec, niveau2, s))
+        return Peau;
     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
     if (a_)
@@ -141,8 +147,8 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
 // large allocations cost more than the analysis itself.
 struct Tampons
 {
-    std::vector<float> px[3], lignes[3];
-    std::vector<quint8> classe, film, flocon, cheveu, t1, t2, t3, ligne;
+    std::vector<float> px[3], lignes[3], ref[3];
+    std::vector<quint64> film, flocon, cheveu, plans[4], ligne;
     std::vector<int> histo, somme3;
 };
 
@@ -166,8 +172,9 @@ public:
         classerPixels();
     }
 
-    int L = 0, H = 0;
-    std::vector<quint8> &film, &flocon, &cheveu;
+    int L = 0, H = 0, W = 0; // W: 64-bit words per row of the masks
+    // kept film, kept flakes, hair: one bit per pixel
+    std::vector<quint64> &film, &flocon, &cheveu;
 
 private:
     // 3 x 3 box mean of each channel
@@ -544,22 +551,27 @@ private:
         }
     }
 
+    // Film and flake candidates and the rest, one bit per pixel, then the
+    // candidates that are no compact patch turned to hair.
     void classerPixels()
     {
-        const size_t N = size_t(L) * size_t(H);
+        W = (L + 63) / 64;
+        const size_t N = size_t(W) * size_t(H);
         film.assign(N, 0);
         flocon.assign(N, 0);
         cheveu.assign(N, 0);
         if (m_vide) {
-            std::fill(cheveu.begin(), cheveu.end(), 1);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < L; ++x)
+                    cheveu[size_t(y * W + x / 64)] |= quint64(1) << (x % 64);
             return;
         }
         std::vector<Decomposition> decs;
         for (size_t c = 0; c < m_ref.size(); ++c)
             decs.emplace_back(m_ref[c], m_lumiere[c]);
-        // film candidates in bit 0, flake candidates in bit 1
-        std::vector<quint8> &cand = m_t.classe;
-        cand.resize(N);
+        std::vector<quint64> &candFilm = m_t.plans[0], &candFlocon = m_t.plans[1];
+        candFilm.assign(N, 0);
+        candFlocon.assign(N, 0);
         // skin reference, bilinear between cell centres: first down each
         // column of cells, then along the row
         std::vector<Rvb> colonne(static_cast<size_t>(m_gx));
@@ -571,6 +583,9 @@ private:
             x1s[size_t(x)] = std::min(m_gx - 1, int(fx) + 1);
             txs[size_t(x)] = fx - int(fx);
         }
+        for (auto &r : m_t.ref)
+            r.resize(size_t(L));
+        float *sr = m_t.ref[0].data(), *sg = m_t.ref[1].data(), *sb = m_t.ref[2].data();
         for (int y = 0; y < H; ++y) {
             const float fy = std::clamp((y + 0.5f) / Bloc - 0.5f, 0.f, float(m_gy - 1));
             const int y0 = int(fy), y1 = std::min(m_gy - 1, y0 + 1);
@@ -579,38 +594,47 @@ private:
                 for (int k = 0; k < 3; ++k)
                     colonne[size_t(cx)].c[k] = m_ref[size_t(y0 * m_gx + cx)].c[k] * (1 - ty)
                                                 + m_ref[size_t(y1 * m_gx + cx)].c[k] * ty;
-            const int ligneCellules = std::min(m_gy - 1, y / Bloc) * m_gx;
             for (int x = 0; x < L; ++x) {
-                const size_t i = size_t(y * L + x);
                 const Rvb &g = colonne[size_t(x0s[size_t(x)])], &dr = colonne[size_t(x1s[size_t(x)])];
                 const float tx = txs[size_t(x)];
-                Rvb s;
-                float d[3];
-                for (int k = 0; k < 3; ++k) {
-                    s.c[k] = g.c[k] + (dr.c[k] - g.c[k]) * tx;
-                    d[k] = m_t.px[k][i] - s.c[k];
+                sr[x] = g.c[0] + (dr.c[0] - g.c[0]) * tx;
+                sg[x] = g.c[1] + (dr.c[1] - g.c[1]) * tx;
+                sb[x] = g.c[2] + (dr.c[2] - g.c[2]) * tx;
+            }
+            const int ligneCellules = std::min(m_gy - 1, y / Bloc) * m_gx;
+            const float *pr = &m_t.px[0][size_t(y) * size_t(L)], *pg = &m_t.px[1][size_t(y) * size_t(L)],
+                        *pb = &m_t.px[2][size_t(y) * size_t(L)];
+            quint64 *motFilm = &candFilm[size_t(y * W)], *motFlocon = &candFlocon[size_t(y * W)],
+                    *motCheveu = &cheveu[size_t(y * W)];
+            for (int x0 = 0; x0 < L; x0 += Bloc) {
+                const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x0 / Bloc))];
+                const int x1 = std::min(L, x0 + Bloc);
+                for (int x = x0; x < x1; ++x) {
+                    const float d[3] = { pr[x] - sr[x], pg[x] - sg[x], pb[x] - sb[x] };
+                    const float n2 = sr[x] * sr[x] + sg[x] * sg[x] + sb[x] * sb[x];
+                    if (peauNette(d, dec, n2, m_seuils))
+                        continue;
+                    const quint64 bit = quint64(1) << (x % 64);
+                    switch (classer(d, dec, n2, m_seuils, nullptr, nullptr)) {
+                    case CandFilm: motFilm[x / 64] |= bit; break;
+                    case CandFlocon: motFlocon[x / 64] |= bit; break;
+                    case Autre: motCheveu[x / 64] |= bit; break;
+                    case Peau: break;
+                    }
                 }
-                const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x / Bloc))];
-                const Classe c = classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr);
-                cand[i] = quint8((c == CandFilm) | (c == CandFlocon) << 1);
-                cheveu[i] = c == Autre;
             }
         }
-        std::vector<quint8> &gardes = m_t.t2;
-        compact(cand, gardes);
-        for (size_t i = 0; i < N; ++i) {
-            film[i] = gardes[i] & 1;
-            flocon[i] = gardes[i] >> 1;
-            cheveu[i] |= cand[i] != gardes[i];
-        }
+        compact(candFilm, film);
+        compact(candFlocon, flocon);
+        for (size_t i = 0; i < N; ++i)
+            cheveu[i] |= (candFilm[i] & ~film[i]) | (candFlocon[i] & ~flocon[i]);
     }
 
     // The parts of a mask a square of side 2r+1 fits in, grown back inside
-    // the mask: thin strands drop out, compact patches stay whole. Each bit
-    // of the bytes is a mask of its own.
-    void compact(const std::vector<quint8> &m, std::vector<quint8> &o)
+    // the mask: thin strands drop out, compact patches stay whole.
+    void compact(const std::vector<quint64> &m, std::vector<quint64> &o)
     {
-        std::vector<quint8> &t = m_t.t1;
+        std::vector<quint64> &t = m_t.plans[2];
         boite(m, t, RayonForme, true);
         boite(t, o, RayonForme, false);
         for (int pas = 0; pas < 2; ++pas) {
@@ -620,46 +644,42 @@ private:
         }
     }
 
-    // o = o and l (erosion) or o or l, over one row
-    void combiner(quint8 *o, const quint8 *l, bool erosion) const
+    // Erosion (and) or dilation (or) of a bit mask over a (2r+1)^2 square,
+    // r < 64; outside the photo counts as neither.
+    void boite(const std::vector<quint64> &m, std::vector<quint64> &v, int r, bool erosion)
     {
-        int x = 0;
-        for (; x + 8 <= L; x += 8) { // eight pixels at a time
-            quint64 a, b;
-            std::memcpy(&a, o + x, 8);
-            std::memcpy(&b, l + x, 8);
-            a = erosion ? a & b : a | b;
-            std::memcpy(o + x, &a, 8);
-        }
-        for (; x < L; ++x)
-            o[x] = erosion ? o[x] & l[x] : o[x] | l[x];
-    }
-
-    // Erosion (and) or dilation (or) of bit masks over a (2r+1)^2 square;
-    // outside the photo counts as neither.
-    void boite(const std::vector<quint8> &m, std::vector<quint8> &v, int r, bool erosion)
-    {
-        const quint8 neutre = erosion ? 0xff : 0;
-        std::vector<quint8> &h = m_t.t3;
-        std::vector<quint8> &ligne = m_t.ligne;
+        const quint64 neutre = erosion ? ~quint64(0) : 0;
+        // bits past the last pixel of a row
+        const quint64 dehors = L % 64 ? ~quint64(0) << (L % 64) : 0;
+        std::vector<quint64> &h = m_t.plans[3];
+        std::vector<quint64> &ligne = m_t.ligne;
         h.resize(m.size());
         v.resize(m.size());
-        ligne.assign(size_t(L + 2 * r), neutre);
+        ligne.assign(size_t(W + 2), neutre);
         for (int y = 0; y < H; ++y) {
-            std::copy(m.begin() + long(y) * L, m.begin() + long(y + 1) * L, ligne.begin() + r);
-            quint8 *o = &h[size_t(y * L)];
-            std::copy(ligne.begin(), ligne.begin() + L, o);
-            for (int j = 1; j <= 2 * r; ++j) {
-                combiner(o, &ligne[size_t(j)], erosion);
+            std::copy(m.begin() + long(y) * W, m.begin() + long(y + 1) * W, ligne.begin() + 1);
+            ligne[size_t(W)] = erosion ? ligne[size_t(W)] | dehors : ligne[size_t(W)] & ~dehors;
+            quint64 *o = &h[size_t(y * W)];
+            for (int i = 0; i < W; ++i) {
+                const quint64 g = ligne[size_t(i)], c = ligne[size_t(i + 1)], d = ligne[size_t(i + 2)];
+                quint64 a = c;
+                for (int j = 1; j <= r; ++j) {
+                    // pixel x + j and pixel x - j brought to x
+                    const quint64 droite = (c >> j) | (d << (64 - j)), gauche = (c << j) | (g >> (64 - j));
+                    a = erosion ? a & droite & gauche : a | droite | gauche;
+                }
+                o[i] = a;
             }
         }
         for (int y = 0; y < H; ++y) {
-            quint8 *o = &v[size_t(y * L)];
-            std::copy(h.begin() + long(y) * L, h.begin() + long(y + 1) * L, o);
+            quint64 *o = &v[size_t(y * W)];
+            std::copy(h.begin() + long(y) * W, h.begin() + long(y + 1) * W, o);
             for (int j = std::max(0, y - r); j <= std::min(H - 1, y + r); ++j) {
                 if (j == y)
                     continue;
-                combiner(o, &h[size_t(j * L)], erosion);
+                const quint64 *l = &h[size_t(j * W)];
+                for (int i = 0; i < W; ++i)
+                    o[i] = erosion ? o[i] & l[i] : o[i] | l[i];
             }
         }
     }
@@ -674,6 +694,76 @@ private:
     int m_gx = 1, m_gy = 1;
     bool m_vide = false;
 };
+
+// What both measurements of one photo share: the kept film and flakes over
+// the visible scalp, one bit per pixel.
+struct Resultat
+{
+    int L = 0, H = 0, W = 0;
+    std::vector<quint64> film, flocon;
+    qint64 zone = 0; // visible scalp, in pixels
+};
+
+// The last analysis, for the photo and thresholds it was made with: the
+// photo screen measures sebum then dandruff on the same photo. The key is
+// the decoded picture itself, so a changed file, whatever its name, size or
+// date, is analysed afresh.
+struct Memoire
+{
+    QMutex verrou;
+    QImage photo;
+    Seuils seuils = { 0, 0 };
+    Resultat resultat;
+};
+
+Memoire &memoire()
+{
+    static Memoire m;
+    return m;
+}
+
+bool memesPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    const size_t octets = size_t(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), octets) != 0)
+            return false;
+    return true;
+}
+
+Resultat mesurer(const QImage &image, const Seuils &seuils)
+{
+    Memoire &m = memoire();
+    {
+        const QMutexLocker verrou(&m.verrou);
+        if (m.seuils.film == seuils.film && m.seuils.flocon == seuils.flocon && memesPixels(image, m.photo))
+            return m.resultat;
+    }
+    const Analyse a(image, seuils);
+    Resultat r;
+    r.L = a.L;
+    r.H = a.H;
+    r.W = a.W;
+    r.film.resize(a.film.size());
+    r.flocon.resize(a.flocon.size());
+    for (int y = 0; y < a.H; ++y)
+        for (int i = 0; i < a.W; ++i) {
+            const size_t k = size_t(y * a.W + i);
+            // bits past the last pixel of the row count as hair
+            const quint64 dedans = i + 1 < a.W || a.L % 64 == 0 ? ~quint64(0) : ~(~quint64(0) << (a.L % 64));
+            const quint64 scalp = ~a.cheveu[k] & dedans;
+            r.film[k] = a.film[k] & scalp;
+            r.flocon[k] = a.flocon[k] & scalp;
+            r.zone += qPopulationCount(scalp);
+        }
+    const QMutexLocker verrou(&m.verrou);
+    m.photo = image;
+    m.seuils = seuils;
+    m.resultat = r;
+    return r;
+}
 
 int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, int seuilFlocon,
              bool sebum)
@@ -692,18 +782,16 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
         image = image.convertToFormat(QImage::Format_RGB32);
 
     const Seuils seuils = { std::clamp(seuilFilm, 1, 1000) / 900.f, std::clamp(seuilFlocon, 1, 1000) / 490.f };
-    const Analyse a(image, seuils);
-    const std::vector<quint8> &trouve = sebum ? a.film : a.flocon;
-    qint64 zone = 0, trouves = 0;
-    for (int y = 0; y < a.H; ++y) {
+    const Resultat r = mesurer(image, seuils);
+    const std::vector<quint64> &trouve = sebum ? r.film : r.flocon;
+    qint64 trouves = 0;
+    for (int y = 0; y < r.H; ++y) {
         QRgb *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < a.L; ++x) {
-            const size_t i = size_t(y * a.L + x);
-            if (a.cheveu[i])
-                continue;
-            ++zone;
-            if (trouve[i]) {
-                ++trouves;
+        for (int i = 0; i < r.W; ++i) {
+            quint64 mot = trouve[size_t(y * r.W + i)];
+            trouves += qPopulationCount(mot);
+            for (; mot; mot &= mot - 1) {
+                const int x = i * 64 + qCountTrailingZeroBits(mot);
                 ligne[x] = moyenne(ligne[x] | 0xff000000u, teinte);
             }
         }
@@ -713,9 +801,9 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
         QFile::remove(cheminSortie);
         return -1;
     }
-    if (zone == 0)
+    if (r.zone == 0)
         return 0;
-    return int((trouves * 100 + zone / 2) / zone);
+    return int((trouves * 100 + r.zone / 2) / r.zone);
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -188,6 +191,89 @@ private slots:
         QVERIFY(image.save(Photo));
         const int r = analyser(analyse, seuil, sortieDe(analyse));
         QVERIFY2(std::abs(r - attendu) <= 2, qPrintable(QString("%1, expected %2").arg(r).arg(attendu)));
+    }
+
+    // Sebum then dandruff on the same photo share one analysis; a photo
+    // replaced at the same path (same size, same date) or other thresholds
+    // are measured afresh, and a shared analysis writes the same image.
+    void memoire()
+    {
+        EnvironnementTest env;
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        const QRect quart(0, 0, 100, 80);
+        const QImage film = poser(peau(), quart, Film, 0.5);
+        const QImage flocons = poser(peau(), quart, Flocon, 0.9);
+        const QImage faible = poser(peau(), quart, Film, 0.3);
+        struct Etape
+        {
+            const QImage *image;
+            const char *analyse;
+            int seuil;
+            int attendu;
+        };
+        const Etape etapes[] = { { &film, "Sebum", 90, 25 },    { &film, "Squame", 128, 0 },
+                                 { &flocons, "Sebum", 90, 0 },  { &flocons, "Squame", 128, 25 },
+                                 { &film, "Squame", 128, 0 },   { &film, "Sebum", 90, 25 },
+                                 { &faible, "Sebum", 90, 25 },  { &faible, "Sebum", 400, 0 },
+                                 { &faible, "Squame", 128, 0 }, { &faible, "Sebum", 90, 25 } };
+        const QImage *ecrite = nullptr;
+        QDateTime date;
+        for (const Etape &e : etapes) {
+            if (e.image != ecrite) {
+                QVERIFY(e.image->save(Photo, "BMP"));
+                QFile f(Photo);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                if (date.isValid())
+                    QVERIFY(f.setFileTime(date, QFileDevice::FileModificationTime));
+                date = f.fileTime(QFileDevice::FileModificationTime);
+                ecrite = e.image;
+            }
+            const int r = analyser(e.analyse, e.seuil, sortieDe(e.analyse));
+            QVERIFY2(std::abs(r - e.attendu) <= 2,
+                     qPrintable(QString("%1 at %2: %3, expected %4").arg(e.analyse).arg(e.seuil).arg(r).arg(e.attendu)));
+        }
+
+        // dandruff alone, then after sebum on the same photo
+        QVERIFY(flocons.save(Photo, "BMP"));
+        const int seule = Squame(Photo, 128, "./Photo_Analyse/seule.bmp");
+        QCOMPARE(Sebum(Photo, 90, "./Photo_Analyse/sebumtmp.bmp"), 0);
+        QCOMPARE(Squame(Photo, 128, "./Photo_Analyse/ensuite.bmp"), seule);
+        QCOMPARE(lireFichier("./Photo_Analyse/ensuite.bmp"), lireFichier("./Photo_Analyse/seule.bmp"));
+    }
+
+    // Analyses run at the same time on other threads, each on its own photo,
+    // get each its own result.
+    void fils()
+    {
+        EnvironnementTest env;
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        const QRect quart(0, 0, 100, 80);
+        const QImage images[] = { poser(peau(), quart, Film, 0.5), poser(peau(), quart, Flocon, 0.9),
+                                  poser(peau(), QRect(0, 0, 200, 80), Film, 0.5) };
+        const int attendus[][2] = { { 25, 0 }, { 0, 25 }, { 50, 0 } };
+        int seuls[3][2];
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray photo = QByteArray("./Photo_Analyse/fil") + QByteArray::number(i) + ".bmp";
+            QVERIFY(images[i].save(QString::fromLatin1(photo), "BMP"));
+            seuls[i][0] = Sebum(photo.constData(), 90, "./Photo_Analyse/sortie.bmp");
+            seuls[i][1] = Squame(photo.constData(), 128, "./Photo_Analyse/sortie.bmp");
+            QVERIFY(std::abs(seuls[i][0] - attendus[i][0]) <= 2 && std::abs(seuls[i][1] - attendus[i][1]) <= 2);
+        }
+        std::atomic<int> fautes { 0 };
+        std::vector<std::thread> fils;
+        for (int t = 0; t < 6; ++t)
+            fils.emplace_back([t, &seuls, &fautes] {
+                const QByteArray sortie = QByteArray("./Photo_Analyse/sortie") + QByteArray::number(t) + ".bmp";
+                for (int n = 0; n < 20; ++n) {
+                    const int i = (t + n) % 3;
+                    const QByteArray photo = QByteArray("./Photo_Analyse/fil") + QByteArray::number(i) + ".bmp";
+                    fautes += Sebum(photo.constData(), 90, sortie.constData()) != seuls[i][0];
+                    fautes += Squame(photo.constData(), 128, sortie.constData()) != seuls[i][1];
+                }
+            });
+        for (std::thread &f : fils)
+            f.join();
+        QCOMPARE(fautes.load(), 0);
     }
 
     // The output image replaces an earlier one and is the photo tinted on
