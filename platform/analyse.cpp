@@ -14,6 +14,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr QRgb TeinteSebum = 0xffe6695c;
@@ -143,6 +147,55 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     return Peau;
 }
 
+#ifdef __SSE2__
+// peauNette() then classer() on four pixels at once: lane by lane the same
+// operations in the same order, so the same classes. `p` and `s` are the
+// pixels' and the skin's channels; bits 0 to 3 of the results are the
+// pixels that are film candidates, flake candidates, other.
+inline void classer4(const float *const p[3], const float *const s[3], const Decomposition &dec,
+                     const Seuils &seuils, int *film, int *flocon, int *autre)
+{
+    const __m128 r = _mm_loadu_ps(s[0]), v = _mm_loadu_ps(s[1]), b = _mm_loadu_ps(s[2]);
+    const __m128 d[3] = { _mm_sub_ps(_mm_loadu_ps(p[0]), r), _mm_sub_ps(_mm_loadu_ps(p[1]), v),
+                          _mm_sub_ps(_mm_loadu_ps(p[2]), b) };
+    const __m128 niveau2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(r, r), _mm_mul_ps(v, v)), _mm_mul_ps(b, b));
+    const __m128 d2 =
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(d[0], d[0]), _mm_mul_ps(d[1], d[1])), _mm_mul_ps(d[2], d[2]));
+    const __m128 autreLimite = _mm_mul_ps(_mm_set1_ps(EcartAutre * EcartAutre), niveau2);
+    const __m128 nette =
+        _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(d2, autreLimite),
+                              _mm_cmplt_ps(_mm_mul_ps(d2, _mm_set1_ps(dec.n2[0])), _mm_set1_ps(seuils.film * seuils.film))),
+                   _mm_cmplt_ps(_mm_mul_ps(d2, _mm_set1_ps(dec.n2[1])), _mm_set1_ps(seuils.flocon * seuils.flocon)));
+    if (_mm_movemask_ps(nette) == 0xf) {
+        *film = *flocon = *autre = 0;
+        return;
+    }
+    __m128 ab[2];
+    for (int l = 0; l < 2; ++l)
+        ab[l] = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(dec.m[l][0]), d[0]), _mm_mul_ps(_mm_set1_ps(dec.m[l][1]), d[1])),
+                           _mm_mul_ps(_mm_set1_ps(dec.m[l][2]), d[2]));
+    __m128 e2 = _mm_setzero_ps();
+    for (int k = 0; k < 3; ++k) {
+        const __m128 e = _mm_sub_ps(_mm_sub_ps(d[k], _mm_mul_ps(ab[0], _mm_set1_ps(dec.u[0][k]))),
+                                    _mm_mul_ps(ab[1], _mm_set1_ps(dec.u[1][k])));
+        e2 = k == 0 ? _mm_mul_ps(e, e) : _mm_add_ps(e2, _mm_mul_ps(e, e));
+    }
+    const __m128 tolerance = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(Residu), _mm_sqrt_ps(d2)), _mm_set1_ps(4.f));
+    const __m128 surLaLigne = _mm_andnot_ps(nette, _mm_cmple_ps(e2, _mm_mul_ps(tolerance, tolerance)));
+    const __m128 cFlocon = _mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                                                              _mm_cmpge_ps(ab[1], ab[0])));
+    const __m128 cFilm = _mm_andnot_ps(
+        cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
+                            _mm_and_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                                       _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
+    const __m128 cAutre =
+        _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
+    *film = _mm_movemask_ps(cFilm);
+    *flocon = _mm_movemask_ps(cFlocon);
+    *autre = _mm_movemask_ps(cAutre);
+}
+#endif
+
 // Buffers kept from one analysis to the next on the same thread: fresh
 // large allocations cost more than the analysis itself.
 struct Tampons
@@ -189,14 +242,35 @@ private:
             const QRgb *l = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             float *o[3] = { &m_t.lignes[0][size_t(y * L)], &m_t.lignes[1][size_t(y * L)],
                             &m_t.lignes[2][size_t(y * L)] };
-            for (int x = 0; x < L; ++x) {
+            const auto lisserPixel = [&](int x) {
                 const int x0 = x > 0 ? x - 1 : x, x1 = x + 1 < L ? x + 1 : x;
                 const float n = 1.f / float(x1 - x0 + 1);
                 const QRgb b = l[x], g = x0 < x ? l[x0] : 0, d = x1 > x ? l[x1] : 0;
                 o[0][x] = float(qRed(g) + qRed(b) + qRed(d)) * n;
                 o[1][x] = float(qGreen(g) + qGreen(b) + qGreen(d)) * n;
                 o[2][x] = float(qBlue(g) + qBlue(b) + qBlue(d)) * n;
+            };
+            int x = 0;
+#ifdef __SSE2__
+            // inside the row, four pixels at a time: the same sums and products
+            if (L >= 6) {
+                lisserPixel(0);
+                const __m128 tiers = _mm_set1_ps(1.f / float(3));
+                const __m128i octet = _mm_set1_epi32(0xff);
+                const auto canal = [&](__m128i v, int k) { return _mm_and_si128(_mm_srli_epi32(v, 16 - 8 * k), octet); };
+                for (x = 1; x + 4 <= L - 1; x += 4) {
+                    const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x - 1));
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x));
+                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x + 1));
+                    for (int k = 0; k < 3; ++k) {
+                        const __m128i somme = _mm_add_epi32(_mm_add_epi32(canal(g, k), canal(b, k)), canal(d, k));
+                        _mm_storeu_ps(o[k] + x, _mm_mul_ps(_mm_cvtepi32_ps(somme), tiers));
+                    }
+                }
             }
+#endif
+            for (; x < L; ++x)
+                lisserPixel(x);
         }
         for (int y = 0; y < H; ++y) {
             const int y0 = y > 0 ? y - 1 : y, y1 = y + 1 < H ? y + 1 : y;
@@ -207,7 +281,17 @@ private:
                 const float *b = &m_t.lignes[k][size_t(y1 * L)];
                 float *o = &m_t.px[k][size_t(y * L)];
                 const bool trois = y0 < y && y1 > y;
-                for (int x = 0; x < L; ++x)
+                int x = 0;
+#ifdef __SSE2__
+                if (trois) {
+                    const __m128 n4 = _mm_set1_ps(n);
+                    for (; x + 4 <= L; x += 4)
+                        _mm_storeu_ps(o + x, _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_loadu_ps(h + x), _mm_loadu_ps(m + x)),
+                                                                   _mm_loadu_ps(b + x)),
+                                                        n4));
+                }
+#endif
+                for (; x < L; ++x)
                     o[x] = (trois ? h[x] + m[x] + b[x] : (y0 < y ? h[x] : 0.f) + m[x] + (y1 > y ? b[x] : 0.f)) * n;
             }
         }
@@ -223,9 +307,33 @@ private:
         m_ex = e;
         m_Le = L / e;
         m_He = H / e;
-        m_ech.clear();
-        for (int y = 0; y < m_He; ++y)
-            for (int x = 0; x < m_Le; ++x) {
+        m_ech.resize(size_t(m_Le) * size_t(m_He));
+        for (int y = 0; y < m_He; ++y) {
+            int x = 0;
+#ifdef __SSE2__
+            // four samples of 4 x 4 at a time, each summed in the same order
+            if (e == 4)
+                for (; x + 4 <= m_Le; x += 4) {
+                    __m128 s[3];
+                    for (int k = 0; k < 3; ++k) {
+                        s[k] = _mm_setzero_ps();
+                        for (int j = 0; j < e; ++j) {
+                            const float *l = &m_t.px[k][size_t((y * e + j) * L + x * e)];
+                            __m128 c0 = _mm_loadu_ps(l), c1 = _mm_loadu_ps(l + 4), c2 = _mm_loadu_ps(l + 8),
+                                   c3 = _mm_loadu_ps(l + 12);
+                            _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+                            s[k] = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_add_ps(s[k], c0), c1), c2), c3);
+                        }
+                        s[k] = _mm_div_ps(s[k], _mm_set1_ps(float(e * e)));
+                    }
+                    float v[3][4];
+                    for (int k = 0; k < 3; ++k)
+                        _mm_storeu_ps(v[k], s[k]);
+                    for (int i = 0; i < 4; ++i)
+                        m_ech[size_t(y * m_Le + x + i)] = Rvb { { v[0][i], v[1][i], v[2][i] } };
+                }
+#endif
+            for (; x < m_Le; ++x) {
                 Rvb s = { { 0, 0, 0 } };
                 for (int j = 0; j < e; ++j)
                     for (int i = 0; i < e; ++i) {
@@ -235,8 +343,9 @@ private:
                     }
                 for (int k = 0; k < 3; ++k)
                     s.c[k] /= e * e;
-                m_ech.push_back(s);
+                m_ech[size_t(y * m_Le + x)] = s;
             }
+        }
         marquerFins();
 
         m_gx = std::max(1, (L + Bloc - 1) / Bloc);
@@ -594,7 +703,21 @@ private:
                 for (int k = 0; k < 3; ++k)
                     colonne[size_t(cx)].c[k] = m_ref[size_t(y0 * m_gx + cx)].c[k] * (1 - ty)
                                                 + m_ref[size_t(y1 * m_gx + cx)].c[k] * ty;
-            for (int x = 0; x < L; ++x) {
+            int x = 0;
+#ifdef __SSE2__
+            for (; x + 4 <= L; x += 4) {
+                const int c0 = x0s[size_t(x)], c1 = x1s[size_t(x)];
+                if (c0 != x0s[size_t(x + 3)] || c1 != x1s[size_t(x + 3)])
+                    break; // never with cells of a multiple of 4 pixels
+                const Rvb &g = colonne[size_t(c0)], &dr = colonne[size_t(c1)];
+                const __m128 tx = _mm_loadu_ps(&txs[size_t(x)]);
+                float *const sk[3] = { sr, sg, sb };
+                for (int k = 0; k < 3; ++k)
+                    _mm_storeu_ps(sk[k] + x, _mm_add_ps(_mm_set1_ps(g.c[k]),
+                                                        _mm_mul_ps(_mm_set1_ps(dr.c[k] - g.c[k]), tx)));
+            }
+#endif
+            for (; x < L; ++x) {
                 const Rvb &g = colonne[size_t(x0s[size_t(x)])], &dr = colonne[size_t(x1s[size_t(x)])];
                 const float tx = txs[size_t(x)];
                 sr[x] = g.c[0] + (dr.c[0] - g.c[0]) * tx;
@@ -609,7 +732,20 @@ private:
             for (int x0 = 0; x0 < L; x0 += Bloc) {
                 const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x0 / Bloc))];
                 const int x1 = std::min(L, x0 + Bloc);
-                for (int x = x0; x < x1; ++x) {
+                int x = x0;
+#ifdef __SSE2__
+                const float *const p[3] = { pr, pg, pb }, *const sk[3] = { sr, sg, sb };
+                for (; x + 4 <= x1; x += 4) { // x0 and x are multiples of 4: one word
+                    int f, fl, a;
+                    const float *const px4[3] = { p[0] + x, p[1] + x, p[2] + x };
+                    const float *const s4[3] = { sk[0] + x, sk[1] + x, sk[2] + x };
+                    classer4(px4, s4, dec, m_seuils, &f, &fl, &a);
+                    motFilm[x / 64] |= quint64(f) << (x % 64);
+                    motFlocon[x / 64] |= quint64(fl) << (x % 64);
+                    motCheveu[x / 64] |= quint64(a) << (x % 64);
+                }
+#endif
+                for (; x < x1; ++x) {
                     const float d[3] = { pr[x] - sr[x], pg[x] - sg[x], pb[x] - sb[x] };
                     const float n2 = sr[x] * sr[x] + sg[x] * sg[x] + sb[x] * sb[x];
                     if (peauNette(d, dec, n2, m_seuils))
