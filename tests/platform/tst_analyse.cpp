@@ -1,8 +1,10 @@
 #include "platform/analyse.h"
+#include "platform/lecturephoto.h"
 #include "tests/common/environnementtest.h"
 #include "consultation/grades.h"
 #include "tests/common/scalpsynth.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -458,6 +460,76 @@ private slots:
             QVERIFY(!QFile::exists(ancienne));
         else
             QVERIFY(!QFileInfo(sortie).isFile());
+    }
+
+    // The photo reader takes the camera's bitmaps straight; what it reads is
+    // what Qt's reader gives: pixels, size, resolution, and what it refuses.
+    void lecture_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<bool>("lisible");
+        const QImage image = poser(peau(37, 29), QRect(0, 0, 18, 29), Flocon, 0.9);
+        // a 24-bit bitmap written by hand: rows bottom-up, or top-down with
+        // a negative height, each padded to 4 bytes
+        const auto bmp = [](const QImage &i, bool basEnHaut, qint32 ppm, int bits = 24) {
+            const int octets = bits / 8, ligne = (i.width() * octets + 3) / 4 * 4;
+            QByteArray b;
+            QDataStream s(&b, QIODevice::WriteOnly);
+            s.setByteOrder(QDataStream::LittleEndian);
+            s.writeRawData("BM", 2);
+            s << quint32(54 + ligne * i.height()) << quint32(0) << quint32(54);
+            s << quint32(40) << qint32(i.width()) << qint32(basEnHaut ? i.height() : -i.height()) << quint16(1)
+              << quint16(bits) << quint32(0) << quint32(ligne * i.height()) << ppm << ppm << quint32(0) << quint32(0);
+            for (int r = 0; r < i.height(); ++r) {
+                const int y = basEnHaut ? i.height() - 1 - r : r;
+                QByteArray l(ligne, '\0');
+                for (int x = 0; x < i.width(); ++x) {
+                    const QRgb c = i.pixel(x, y);
+                    l[x * octets] = char(qBlue(c));
+                    l[x * octets + 1] = char(qGreen(c));
+                    l[x * octets + 2] = char(qRed(c));
+                }
+                s.writeRawData(l.constData(), l.size());
+            }
+            return b;
+        };
+        QTest::newRow("bottom-up, padded rows") << bmp(image, true, 2835) << true;
+        QTest::newRow("top-down") << bmp(image, false, 2835) << true;
+        QTest::newRow("no resolution") << bmp(image, true, 0) << true;
+        QTest::newRow("one pixel") << bmp(peau(1, 1), true, 3780) << true;
+        QTest::newRow("32-bit (read by Qt)") << bmp(image, true, 2835, 32) << true;
+        QTest::newRow("pixels cut short") << bmp(image, true, 2835).left(54 + 3 * 112) << true;
+        QTest::newRow("header alone") << bmp(image, true, 2835).left(54) << false;
+        QByteArray plate = bmp(image, true, 2835);
+        plate[26] = 2; // two planes
+        QTest::newRow("two planes") << plate << false;
+        QByteArray large = bmp(peau(4, 1), true, 2835);
+        large.replace(18, 4, QByteArray::fromHex("01100000")); // 4097 wide
+        large.append(QByteArray(4097 * 3, '\x40'));
+        QTest::newRow("one row wider than 4096") << large << false;
+    }
+
+    void lecture()
+    {
+        EnvironnementTest env;
+        QFETCH(QByteArray, fichier);
+        QFETCH(bool, lisible);
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        QVERIFY(ecrireFichier(Photo, fichier));
+        QImage lue;
+        QCOMPARE(lirePhoto(Photo, &lue), lisible);
+        if (!lisible)
+            return;
+        const QImage qt = QImageReader(QString::fromLatin1(Photo)).read();
+        QVERIFY(!qt.isNull());
+        if (QTest::currentDataTag() == QByteArray("pixels cut short")) {
+            QCOMPARE(lue.size(), qt.size()); // Qt's reader leaves the missing rows undefined
+            return;
+        }
+        QCOMPARE(lue.format(), qt.format());
+        QCOMPARE(lue, qt);
+        QCOMPARE(lue.dotsPerMeterX(), qt.dotsPerMeterX());
+        QCOMPARE(lue.dotsPerMeterY(), qt.dotsPerMeterY());
     }
 
     // Photos of any size and format are read; tiny ones give a result.
