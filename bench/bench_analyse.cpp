@@ -3,16 +3,26 @@
 // next to ImageMagick's threshold-and-count on the same files (when
 // /usr/bin/convert exists): saturation at or above the sebum threshold,
 // grey level at or above the dandruff threshold. Times are medians of one
-// call per scene, on one core.
+// call per scene, on one core, in the photo screen's order: Sebum first on a
+// photo not analysed before, then Squame on the same photo, which reuses the
+// analysis Sebum made.
+//
+// `bench_analyse --empreinte [n]` times nothing: it prints, for the first n
+// scenes (all by default) and a few odd sizes, the results of both entry
+// points at several thresholds and a digest of each result image, then one
+// digest of everything, to check that a change leaves the results as they
+// were.
 
 #include "platform/analyse.h"
 #include "consultation/grades.h"
 #include "tests/common/scalpsynth.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -69,12 +79,39 @@ struct Methode
     std::function<int(const QString &)> sebum, squame;
     double erreurSebum = 0, erreurSquame = 0;
     int justes = 0, comptes = 0, mesures = 0;
-    std::vector<double> ms;
+    std::vector<double> premier, second, paire; // first call, second call, both
 };
 
 bool loinDesBornes(double v, double b1, double b2)
 {
     return std::fabs(v - b1) >= 4 && std::fabs(v - b2) >= 4;
+}
+
+// Results and result images of both entry points at several thresholds, for
+// each photo; returns 0 when every call ran.
+int empreinte(const QStringList &photos, const QString &sortie)
+{
+    const int seuils[][2] = { { SeuilSebum, SeuilPellicules }, { 30, 60 }, { 180, 250 }, { 1, 1000 } };
+    const QByteArray s = QFile::encodeName(sortie);
+    QCryptographicHash tout(QCryptographicHash::Sha256);
+    for (const QString &photo : photos) {
+        const QByteArray p = QFile::encodeName(photo);
+        QByteArray ligne = QFileInfo(photo).fileName().toUtf8();
+        for (const auto &seuil : seuils) {
+            for (int squame = 0; squame < 2; ++squame) {
+                const int r = squame ? Squame(p.constData(), seuil[1], s.constData())
+                                     : Sebum(p.constData(), seuil[0], s.constData());
+                QFile f(sortie);
+                const QByteArray image = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                ligne += ' ' + QByteArray::number(r) + ':'
+                    + QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex().left(8);
+            }
+        }
+        std::printf("%s\n", ligne.constData());
+        tout.addData(ligne);
+    }
+    std::printf("all: %s\n", tout.result().toHex().constData());
+    return 0;
 }
 
 } // namespace
@@ -124,16 +161,36 @@ int main(int argc, char **argv)
         }
     }
 
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--empreinte")) {
+        const int n = arguments.size() > 2 ? std::clamp(arguments.at(2).toInt(), 0, int(scenes.size())) : int(scenes.size());
+        QStringList photos;
+        for (int i = 0; i < n; ++i)
+            photos << scenes[size_t(i)].fichier;
+        // odd sizes: cells cut at the edges, fewer samples than cells, one pixel
+        const QSize tailles[] = { QSize(1280, 1024), QSize(333, 97), QSize(37, 29), QSize(7, 3), QSize(1, 1) };
+        for (const QSize &t : tailles) {
+            const SceneCuir scene = genererScene(famillesCuir()[size_t(t.width()) % famillesCuir().size()], 0.3, 0.2, 11, t);
+            photos << QDir(dossier.path()).filePath(QStringLiteral("taille%1x%2.bmp").arg(t.width()).arg(t.height()));
+            if (!scene.image.save(photos.back(), "BMP"))
+                return 1;
+        }
+        return empreinte(photos, sortie);
+    }
+
     // each method over all the scenes in turn, so that one does not slow the other
     std::vector<double> lectureEcriture;
     for (const Scene &scene : scenes)
         lectureEcriture.push_back(chrono([&] { QImage(scene.fichier).save(sortie, "BMP"); }));
-    methodes.front().sebum(scenes.front().fichier); // warms the buffers and the image plugins
+    // warms the buffers and the image plugins (on the last scene: the first
+    // one is then not the photo analysed last)
+    methodes.front().sebum(scenes.back().fichier);
     for (Methode &m : methodes) {
         for (const Scene &scene : scenes) {
             int rs = 0, rp = 0;
-            m.ms.push_back(chrono([&] { rs = m.sebum(scene.fichier); }));
-            m.ms.push_back(chrono([&] { rp = m.squame(scene.fichier); }));
+            m.premier.push_back(chrono([&] { rs = m.sebum(scene.fichier); }));
+            m.second.push_back(chrono([&] { rp = m.squame(scene.fichier); }));
+            m.paire.push_back(m.premier.back() + m.second.back());
             m.erreurSebum += std::fabs(rs - scene.sebum);
             m.erreurSquame += std::fabs(rp - scene.squame);
             ++m.mesures;
@@ -150,23 +207,31 @@ int main(int argc, char **argv)
 
     std::printf("%zu synthetic 640 x 480 scenes (%zu families), thresholds %d and %d\n\n", scenes.size(),
                 famillesCuir().size(), SeuilSebum, SeuilPellicules);
-    std::printf("%-28s %12s %14s %14s %16s\n", "method", "sebum error", "dandruff error", "grades right",
-                "ms per call");
+    std::printf("%-28s %12s %14s %14s %11s %11s %11s\n", "method", "sebum error", "dandruff error", "grades right",
+                "ms Sebum", "ms Squame", "ms per call");
     for (const Methode &m : methodes)
-        std::printf("%-28s %10.2f pt %12.2f pt %9d / %-4d %13.2f\n", m.nom, m.erreurSebum / m.mesures,
-                    m.erreurSquame / m.mesures, m.justes, m.comptes, mediane(m.ms));
-    std::printf("%-28s %10s    %12s    %13s %13.2f\n", "Qt read + BMP write only", "", "", "", mediane(lectureEcriture));
+        std::printf("%-28s %10.2f pt %12.2f pt %9d / %-4d %11.2f %11.2f %11.2f\n", m.nom, m.erreurSebum / m.mesures,
+                    m.erreurSquame / m.mesures, m.justes, m.comptes, mediane(m.premier), mediane(m.second),
+                    mediane(m.paire) / 2);
+    std::printf("%-28s %10s    %12s    %13s %11.2f\n", "Qt read + BMP write only", "", "", "", mediane(lectureEcriture));
+    std::printf("\nms Sebum: first call on a photo; ms Squame: then on the same photo; per call: median of\n"
+                "the pair's time, halved\n");
     if (methodes.size() == 1)
         std::printf("\n%s not found: ImageMagick not run\n", Convert);
 
-    // a larger still, time only
-    const SceneCuir grande = genererScene(famillesCuir().front(), 0.3, 0.1, 1, QSize(1280, 1024));
-    const QString entree = QDir(dossier.path()).filePath("grande.bmp");
-    if (!grande.image.save(entree, "BMP"))
-        return 1;
-    std::vector<double> ms;
-    for (int i = 0; i < 7; ++i)
-        ms.push_back(chrono([&] { methodes.front().sebum(entree); }));
-    std::printf("\n1280 x 1024 still: Sebum %.2f ms (median of 7)\n", mediane(ms));
+    // larger stills, time only, two in turn so that each Sebum is a first call
+    QString grandes[2];
+    for (int g = 0; g < 2; ++g) {
+        grandes[g] = QDir(dossier.path()).filePath(QStringLiteral("grande%1.bmp").arg(g));
+        if (!genererScene(famillesCuir()[size_t(g)], 0.3, 0.1, 1, QSize(1280, 1024)).image.save(grandes[g], "BMP"))
+            return 1;
+    }
+    std::vector<double> premier, second;
+    for (int i = 0; i < 8; ++i) {
+        premier.push_back(chrono([&] { methodes.front().sebum(grandes[i % 2]); }));
+        second.push_back(chrono([&] { methodes.front().squame(grandes[i % 2]); }));
+    }
+    std::printf("\n1280 x 1024 still: Sebum %.2f ms, then Squame %.2f ms (medians of 8)\n", mediane(premier),
+                mediane(second));
     return 0;
 }

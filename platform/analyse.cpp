@@ -2,14 +2,21 @@
 #include "platform/lecturephoto.h"
 
 #include <QFile>
+#include <QtAlgorithms>
 #include <QImage>
 #include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -103,17 +110,20 @@ float verse(const float d[3], const Decomposition &dec)
     return 0;
 }
 
+// Most pixels are bare skin: too small a change for any class.
+inline bool peauNette(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s)
+{
+    const float d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    return d2 < EcartAutre * EcartAutre * niveau2 && d2 * dec.n2[0] < s.film * s.film
+        && d2 * dec.n2[1] < s.flocon * s.flocon;
+}
+
 // `niveau2`: squared level of the skin there.
 Classe classer(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s, float *a_,
                float *b_)
 {
-    if (!a_ && !b_) {
-        // most pixels are bare skin: too small a change for any class
-        const float d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-        if (d2 < EcartAutre * EcartAutre * niveau2 && d2 * dec.n2[0] < s.film * s.film
-            && d2 * dec.n2[1] < s.flocon * s.flocon)
-            return Peau;
-    }
+    if (!a_ && !b_ && peauNette(d, dec, niveau2, s))
+        return Peau;
     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
     if (a_)
@@ -137,12 +147,61 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     return Peau;
 }
 
+#ifdef __SSE2__
+// peauNette() then classer() on four pixels at once: lane by lane the same
+// operations in the same order, so the same classes. `p` and `s` are the
+// pixels' and the skin's channels; bits 0 to 3 of the results are the
+// pixels that are film candidates, flake candidates, other.
+inline void classer4(const float *const p[3], const float *const s[3], const Decomposition &dec,
+                     const Seuils &seuils, int *film, int *flocon, int *autre)
+{
+    const __m128 r = _mm_loadu_ps(s[0]), v = _mm_loadu_ps(s[1]), b = _mm_loadu_ps(s[2]);
+    const __m128 d[3] = { _mm_sub_ps(_mm_loadu_ps(p[0]), r), _mm_sub_ps(_mm_loadu_ps(p[1]), v),
+                          _mm_sub_ps(_mm_loadu_ps(p[2]), b) };
+    const __m128 niveau2 = _mm_add_ps(_mm_add_ps(_mm_mul_ps(r, r), _mm_mul_ps(v, v)), _mm_mul_ps(b, b));
+    const __m128 d2 =
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(d[0], d[0]), _mm_mul_ps(d[1], d[1])), _mm_mul_ps(d[2], d[2]));
+    const __m128 autreLimite = _mm_mul_ps(_mm_set1_ps(EcartAutre * EcartAutre), niveau2);
+    const __m128 nette =
+        _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(d2, autreLimite),
+                              _mm_cmplt_ps(_mm_mul_ps(d2, _mm_set1_ps(dec.n2[0])), _mm_set1_ps(seuils.film * seuils.film))),
+                   _mm_cmplt_ps(_mm_mul_ps(d2, _mm_set1_ps(dec.n2[1])), _mm_set1_ps(seuils.flocon * seuils.flocon)));
+    if (_mm_movemask_ps(nette) == 0xf) {
+        *film = *flocon = *autre = 0;
+        return;
+    }
+    __m128 ab[2];
+    for (int l = 0; l < 2; ++l)
+        ab[l] = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(dec.m[l][0]), d[0]), _mm_mul_ps(_mm_set1_ps(dec.m[l][1]), d[1])),
+                           _mm_mul_ps(_mm_set1_ps(dec.m[l][2]), d[2]));
+    __m128 e2 = _mm_setzero_ps();
+    for (int k = 0; k < 3; ++k) {
+        const __m128 e = _mm_sub_ps(_mm_sub_ps(d[k], _mm_mul_ps(ab[0], _mm_set1_ps(dec.u[0][k]))),
+                                    _mm_mul_ps(ab[1], _mm_set1_ps(dec.u[1][k])));
+        e2 = k == 0 ? _mm_mul_ps(e, e) : _mm_add_ps(e2, _mm_mul_ps(e, e));
+    }
+    const __m128 tolerance = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(Residu), _mm_sqrt_ps(d2)), _mm_set1_ps(4.f));
+    const __m128 surLaLigne = _mm_andnot_ps(nette, _mm_cmple_ps(e2, _mm_mul_ps(tolerance, tolerance)));
+    const __m128 cFlocon = _mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                                                              _mm_cmpge_ps(ab[1], ab[0])));
+    const __m128 cFilm = _mm_andnot_ps(
+        cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
+                            _mm_and_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                                       _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
+    const __m128 cAutre =
+        _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
+    *film = _mm_movemask_ps(cFilm);
+    *flocon = _mm_movemask_ps(cFlocon);
+    *autre = _mm_movemask_ps(cAutre);
+}
+#endif
+
 // Buffers kept from one analysis to the next on the same thread: fresh
 // large allocations cost more than the analysis itself.
 struct Tampons
 {
-    std::vector<float> px[3], lignes[3];
-    std::vector<quint8> classe, film, flocon, cheveu, t1, t2, t3, ligne;
+    std::vector<float> px[3], lignes[3], ref[3];
+    std::vector<quint64> film, flocon, cheveu, plans[4], ligne;
     std::vector<int> histo, somme3;
 };
 
@@ -166,8 +225,9 @@ public:
         classerPixels();
     }
 
-    int L = 0, H = 0;
-    std::vector<quint8> &film, &flocon, &cheveu;
+    int L = 0, H = 0, W = 0; // W: 64-bit words per row of the masks
+    // kept film, kept flakes, hair: one bit per pixel
+    std::vector<quint64> &film, &flocon, &cheveu;
 
 private:
     // 3 x 3 box mean of each channel
@@ -182,14 +242,35 @@ private:
             const QRgb *l = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             float *o[3] = { &m_t.lignes[0][size_t(y * L)], &m_t.lignes[1][size_t(y * L)],
                             &m_t.lignes[2][size_t(y * L)] };
-            for (int x = 0; x < L; ++x) {
+            const auto lisserPixel = [&](int x) {
                 const int x0 = x > 0 ? x - 1 : x, x1 = x + 1 < L ? x + 1 : x;
                 const float n = 1.f / float(x1 - x0 + 1);
                 const QRgb b = l[x], g = x0 < x ? l[x0] : 0, d = x1 > x ? l[x1] : 0;
                 o[0][x] = float(qRed(g) + qRed(b) + qRed(d)) * n;
                 o[1][x] = float(qGreen(g) + qGreen(b) + qGreen(d)) * n;
                 o[2][x] = float(qBlue(g) + qBlue(b) + qBlue(d)) * n;
+            };
+            int x = 0;
+#ifdef __SSE2__
+            // inside the row, four pixels at a time: the same sums and products
+            if (L >= 6) {
+                lisserPixel(0);
+                const __m128 tiers = _mm_set1_ps(1.f / float(3));
+                const __m128i octet = _mm_set1_epi32(0xff);
+                const auto canal = [&](__m128i v, int k) { return _mm_and_si128(_mm_srli_epi32(v, 16 - 8 * k), octet); };
+                for (x = 1; x + 4 <= L - 1; x += 4) {
+                    const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x - 1));
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x));
+                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x + 1));
+                    for (int k = 0; k < 3; ++k) {
+                        const __m128i somme = _mm_add_epi32(_mm_add_epi32(canal(g, k), canal(b, k)), canal(d, k));
+                        _mm_storeu_ps(o[k] + x, _mm_mul_ps(_mm_cvtepi32_ps(somme), tiers));
+                    }
+                }
             }
+#endif
+            for (; x < L; ++x)
+                lisserPixel(x);
         }
         for (int y = 0; y < H; ++y) {
             const int y0 = y > 0 ? y - 1 : y, y1 = y + 1 < H ? y + 1 : y;
@@ -200,7 +281,17 @@ private:
                 const float *b = &m_t.lignes[k][size_t(y1 * L)];
                 float *o = &m_t.px[k][size_t(y * L)];
                 const bool trois = y0 < y && y1 > y;
-                for (int x = 0; x < L; ++x)
+                int x = 0;
+#ifdef __SSE2__
+                if (trois) {
+                    const __m128 n4 = _mm_set1_ps(n);
+                    for (; x + 4 <= L; x += 4)
+                        _mm_storeu_ps(o + x, _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_loadu_ps(h + x), _mm_loadu_ps(m + x)),
+                                                                   _mm_loadu_ps(b + x)),
+                                                        n4));
+                }
+#endif
+                for (; x < L; ++x)
                     o[x] = (trois ? h[x] + m[x] + b[x] : (y0 < y ? h[x] : 0.f) + m[x] + (y1 > y ? b[x] : 0.f)) * n;
             }
         }
@@ -216,9 +307,33 @@ private:
         m_ex = e;
         m_Le = L / e;
         m_He = H / e;
-        m_ech.clear();
-        for (int y = 0; y < m_He; ++y)
-            for (int x = 0; x < m_Le; ++x) {
+        m_ech.resize(size_t(m_Le) * size_t(m_He));
+        for (int y = 0; y < m_He; ++y) {
+            int x = 0;
+#ifdef __SSE2__
+            // four samples of 4 x 4 at a time, each summed in the same order
+            if (e == 4)
+                for (; x + 4 <= m_Le; x += 4) {
+                    __m128 s[3];
+                    for (int k = 0; k < 3; ++k) {
+                        s[k] = _mm_setzero_ps();
+                        for (int j = 0; j < e; ++j) {
+                            const float *l = &m_t.px[k][size_t((y * e + j) * L + x * e)];
+                            __m128 c0 = _mm_loadu_ps(l), c1 = _mm_loadu_ps(l + 4), c2 = _mm_loadu_ps(l + 8),
+                                   c3 = _mm_loadu_ps(l + 12);
+                            _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+                            s[k] = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_add_ps(s[k], c0), c1), c2), c3);
+                        }
+                        s[k] = _mm_div_ps(s[k], _mm_set1_ps(float(e * e)));
+                    }
+                    float v[3][4];
+                    for (int k = 0; k < 3; ++k)
+                        _mm_storeu_ps(v[k], s[k]);
+                    for (int i = 0; i < 4; ++i)
+                        m_ech[size_t(y * m_Le + x + i)] = Rvb { { v[0][i], v[1][i], v[2][i] } };
+                }
+#endif
+            for (; x < m_Le; ++x) {
                 Rvb s = { { 0, 0, 0 } };
                 for (int j = 0; j < e; ++j)
                     for (int i = 0; i < e; ++i) {
@@ -228,8 +343,9 @@ private:
                     }
                 for (int k = 0; k < 3; ++k)
                     s.c[k] /= e * e;
-                m_ech.push_back(s);
+                m_ech[size_t(y * m_Le + x)] = s;
             }
+        }
         marquerFins();
 
         m_gx = std::max(1, (L + Bloc - 1) / Bloc);
@@ -544,22 +660,27 @@ private:
         }
     }
 
+    // Film and flake candidates and the rest, one bit per pixel, then the
+    // candidates that are no compact patch turned to hair.
     void classerPixels()
     {
-        const size_t N = size_t(L) * size_t(H);
+        W = (L + 63) / 64;
+        const size_t N = size_t(W) * size_t(H);
         film.assign(N, 0);
         flocon.assign(N, 0);
         cheveu.assign(N, 0);
         if (m_vide) {
-            std::fill(cheveu.begin(), cheveu.end(), 1);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < L; ++x)
+                    cheveu[size_t(y * W + x / 64)] |= quint64(1) << (x % 64);
             return;
         }
         std::vector<Decomposition> decs;
         for (size_t c = 0; c < m_ref.size(); ++c)
             decs.emplace_back(m_ref[c], m_lumiere[c]);
-        // film candidates in bit 0, flake candidates in bit 1
-        std::vector<quint8> &cand = m_t.classe;
-        cand.resize(N);
+        std::vector<quint64> &candFilm = m_t.plans[0], &candFlocon = m_t.plans[1];
+        candFilm.assign(N, 0);
+        candFlocon.assign(N, 0);
         // skin reference, bilinear between cell centres: first down each
         // column of cells, then along the row
         std::vector<Rvb> colonne(static_cast<size_t>(m_gx));
@@ -571,6 +692,9 @@ private:
             x1s[size_t(x)] = std::min(m_gx - 1, int(fx) + 1);
             txs[size_t(x)] = fx - int(fx);
         }
+        for (auto &r : m_t.ref)
+            r.resize(size_t(L));
+        float *sr = m_t.ref[0].data(), *sg = m_t.ref[1].data(), *sb = m_t.ref[2].data();
         for (int y = 0; y < H; ++y) {
             const float fy = std::clamp((y + 0.5f) / Bloc - 0.5f, 0.f, float(m_gy - 1));
             const int y0 = int(fy), y1 = std::min(m_gy - 1, y0 + 1);
@@ -579,38 +703,74 @@ private:
                 for (int k = 0; k < 3; ++k)
                     colonne[size_t(cx)].c[k] = m_ref[size_t(y0 * m_gx + cx)].c[k] * (1 - ty)
                                                 + m_ref[size_t(y1 * m_gx + cx)].c[k] * ty;
-            const int ligneCellules = std::min(m_gy - 1, y / Bloc) * m_gx;
-            for (int x = 0; x < L; ++x) {
-                const size_t i = size_t(y * L + x);
+            int x = 0;
+#ifdef __SSE2__
+            for (; x + 4 <= L; x += 4) {
+                const int c0 = x0s[size_t(x)], c1 = x1s[size_t(x)];
+                if (c0 != x0s[size_t(x + 3)] || c1 != x1s[size_t(x + 3)])
+                    break; // never with cells of a multiple of 4 pixels
+                const Rvb &g = colonne[size_t(c0)], &dr = colonne[size_t(c1)];
+                const __m128 tx = _mm_loadu_ps(&txs[size_t(x)]);
+                float *const sk[3] = { sr, sg, sb };
+                for (int k = 0; k < 3; ++k)
+                    _mm_storeu_ps(sk[k] + x, _mm_add_ps(_mm_set1_ps(g.c[k]),
+                                                        _mm_mul_ps(_mm_set1_ps(dr.c[k] - g.c[k]), tx)));
+            }
+#endif
+            for (; x < L; ++x) {
                 const Rvb &g = colonne[size_t(x0s[size_t(x)])], &dr = colonne[size_t(x1s[size_t(x)])];
                 const float tx = txs[size_t(x)];
-                Rvb s;
-                float d[3];
-                for (int k = 0; k < 3; ++k) {
-                    s.c[k] = g.c[k] + (dr.c[k] - g.c[k]) * tx;
-                    d[k] = m_t.px[k][i] - s.c[k];
+                sr[x] = g.c[0] + (dr.c[0] - g.c[0]) * tx;
+                sg[x] = g.c[1] + (dr.c[1] - g.c[1]) * tx;
+                sb[x] = g.c[2] + (dr.c[2] - g.c[2]) * tx;
+            }
+            const int ligneCellules = std::min(m_gy - 1, y / Bloc) * m_gx;
+            const float *pr = &m_t.px[0][size_t(y) * size_t(L)], *pg = &m_t.px[1][size_t(y) * size_t(L)],
+                        *pb = &m_t.px[2][size_t(y) * size_t(L)];
+            quint64 *motFilm = &candFilm[size_t(y * W)], *motFlocon = &candFlocon[size_t(y * W)],
+                    *motCheveu = &cheveu[size_t(y * W)];
+            for (int x0 = 0; x0 < L; x0 += Bloc) {
+                const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x0 / Bloc))];
+                const int x1 = std::min(L, x0 + Bloc);
+                int x = x0;
+#ifdef __SSE2__
+                const float *const p[3] = { pr, pg, pb }, *const sk[3] = { sr, sg, sb };
+                for (; x + 4 <= x1; x += 4) { // x0 and x are multiples of 4: one word
+                    int f, fl, a;
+                    const float *const px4[3] = { p[0] + x, p[1] + x, p[2] + x };
+                    const float *const s4[3] = { sk[0] + x, sk[1] + x, sk[2] + x };
+                    classer4(px4, s4, dec, m_seuils, &f, &fl, &a);
+                    motFilm[x / 64] |= quint64(f) << (x % 64);
+                    motFlocon[x / 64] |= quint64(fl) << (x % 64);
+                    motCheveu[x / 64] |= quint64(a) << (x % 64);
                 }
-                const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x / Bloc))];
-                const Classe c = classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr);
-                cand[i] = quint8((c == CandFilm) | (c == CandFlocon) << 1);
-                cheveu[i] = c == Autre;
+#endif
+                for (; x < x1; ++x) {
+                    const float d[3] = { pr[x] - sr[x], pg[x] - sg[x], pb[x] - sb[x] };
+                    const float n2 = sr[x] * sr[x] + sg[x] * sg[x] + sb[x] * sb[x];
+                    if (peauNette(d, dec, n2, m_seuils))
+                        continue;
+                    const quint64 bit = quint64(1) << (x % 64);
+                    switch (classer(d, dec, n2, m_seuils, nullptr, nullptr)) {
+                    case CandFilm: motFilm[x / 64] |= bit; break;
+                    case CandFlocon: motFlocon[x / 64] |= bit; break;
+                    case Autre: motCheveu[x / 64] |= bit; break;
+                    case Peau: break;
+                    }
+                }
             }
         }
-        std::vector<quint8> &gardes = m_t.t2;
-        compact(cand, gardes);
-        for (size_t i = 0; i < N; ++i) {
-            film[i] = gardes[i] & 1;
-            flocon[i] = gardes[i] >> 1;
-            cheveu[i] |= cand[i] != gardes[i];
-        }
+        compact(candFilm, film);
+        compact(candFlocon, flocon);
+        for (size_t i = 0; i < N; ++i)
+            cheveu[i] |= (candFilm[i] & ~film[i]) | (candFlocon[i] & ~flocon[i]);
     }
 
     // The parts of a mask a square of side 2r+1 fits in, grown back inside
-    // the mask: thin strands drop out, compact patches stay whole. Each bit
-    // of the bytes is a mask of its own.
-    void compact(const std::vector<quint8> &m, std::vector<quint8> &o)
+    // the mask: thin strands drop out, compact patches stay whole.
+    void compact(const std::vector<quint64> &m, std::vector<quint64> &o)
     {
-        std::vector<quint8> &t = m_t.t1;
+        std::vector<quint64> &t = m_t.plans[2];
         boite(m, t, RayonForme, true);
         boite(t, o, RayonForme, false);
         for (int pas = 0; pas < 2; ++pas) {
@@ -620,46 +780,42 @@ private:
         }
     }
 
-    // o = o and l (erosion) or o or l, over one row
-    void combiner(quint8 *o, const quint8 *l, bool erosion) const
+    // Erosion (and) or dilation (or) of a bit mask over a (2r+1)^2 square,
+    // r < 64; outside the photo counts as neither.
+    void boite(const std::vector<quint64> &m, std::vector<quint64> &v, int r, bool erosion)
     {
-        int x = 0;
-        for (; x + 8 <= L; x += 8) { // eight pixels at a time
-            quint64 a, b;
-            std::memcpy(&a, o + x, 8);
-            std::memcpy(&b, l + x, 8);
-            a = erosion ? a & b : a | b;
-            std::memcpy(o + x, &a, 8);
-        }
-        for (; x < L; ++x)
-            o[x] = erosion ? o[x] & l[x] : o[x] | l[x];
-    }
-
-    // Erosion (and) or dilation (or) of bit masks over a (2r+1)^2 square;
-    // outside the photo counts as neither.
-    void boite(const std::vector<quint8> &m, std::vector<quint8> &v, int r, bool erosion)
-    {
-        const quint8 neutre = erosion ? 0xff : 0;
-        std::vector<quint8> &h = m_t.t3;
-        std::vector<quint8> &ligne = m_t.ligne;
+        const quint64 neutre = erosion ? ~quint64(0) : 0;
+        // bits past the last pixel of a row
+        const quint64 dehors = L % 64 ? ~quint64(0) << (L % 64) : 0;
+        std::vector<quint64> &h = m_t.plans[3];
+        std::vector<quint64> &ligne = m_t.ligne;
         h.resize(m.size());
         v.resize(m.size());
-        ligne.assign(size_t(L + 2 * r), neutre);
+        ligne.assign(size_t(W + 2), neutre);
         for (int y = 0; y < H; ++y) {
-            std::copy(m.begin() + long(y) * L, m.begin() + long(y + 1) * L, ligne.begin() + r);
-            quint8 *o = &h[size_t(y * L)];
-            std::copy(ligne.begin(), ligne.begin() + L, o);
-            for (int j = 1; j <= 2 * r; ++j) {
-                combiner(o, &ligne[size_t(j)], erosion);
+            std::copy(m.begin() + long(y) * W, m.begin() + long(y + 1) * W, ligne.begin() + 1);
+            ligne[size_t(W)] = erosion ? ligne[size_t(W)] | dehors : ligne[size_t(W)] & ~dehors;
+            quint64 *o = &h[size_t(y * W)];
+            for (int i = 0; i < W; ++i) {
+                const quint64 g = ligne[size_t(i)], c = ligne[size_t(i + 1)], d = ligne[size_t(i + 2)];
+                quint64 a = c;
+                for (int j = 1; j <= r; ++j) {
+                    // pixel x + j and pixel x - j brought to x
+                    const quint64 droite = (c >> j) | (d << (64 - j)), gauche = (c << j) | (g >> (64 - j));
+                    a = erosion ? a & droite & gauche : a | droite | gauche;
+                }
+                o[i] = a;
             }
         }
         for (int y = 0; y < H; ++y) {
-            quint8 *o = &v[size_t(y * L)];
-            std::copy(h.begin() + long(y) * L, h.begin() + long(y + 1) * L, o);
+            quint64 *o = &v[size_t(y * W)];
+            std::copy(h.begin() + long(y) * W, h.begin() + long(y + 1) * W, o);
             for (int j = std::max(0, y - r); j <= std::min(H - 1, y + r); ++j) {
                 if (j == y)
                     continue;
-                combiner(o, &h[size_t(j * L)], erosion);
+                const quint64 *l = &h[size_t(j * W)];
+                for (int i = 0; i < W; ++i)
+                    o[i] = erosion ? o[i] & l[i] : o[i] | l[i];
             }
         }
     }
@@ -674,6 +830,76 @@ private:
     int m_gx = 1, m_gy = 1;
     bool m_vide = false;
 };
+
+// What both measurements of one photo share: the kept film and flakes over
+// the visible scalp, one bit per pixel.
+struct Resultat
+{
+    int L = 0, H = 0, W = 0;
+    std::vector<quint64> film, flocon;
+    qint64 zone = 0; // visible scalp, in pixels
+};
+
+// The last analysis, for the photo and thresholds it was made with: the
+// photo screen measures sebum then dandruff on the same photo. The key is
+// the decoded picture itself, so a changed file, whatever its name, size or
+// date, is analysed afresh.
+struct Memoire
+{
+    QMutex verrou;
+    QImage photo;
+    Seuils seuils = { 0, 0 };
+    Resultat resultat;
+};
+
+Memoire &memoire()
+{
+    static Memoire m;
+    return m;
+}
+
+bool memesPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    const size_t octets = size_t(a.width()) * 4;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), octets) != 0)
+            return false;
+    return true;
+}
+
+Resultat mesurer(const QImage &image, const Seuils &seuils)
+{
+    Memoire &m = memoire();
+    {
+        const QMutexLocker verrou(&m.verrou);
+        if (m.seuils.film == seuils.film && m.seuils.flocon == seuils.flocon && memesPixels(image, m.photo))
+            return m.resultat;
+    }
+    const Analyse a(image, seuils);
+    Resultat r;
+    r.L = a.L;
+    r.H = a.H;
+    r.W = a.W;
+    r.film.resize(a.film.size());
+    r.flocon.resize(a.flocon.size());
+    for (int y = 0; y < a.H; ++y)
+        for (int i = 0; i < a.W; ++i) {
+            const size_t k = size_t(y * a.W + i);
+            // bits past the last pixel of the row count as hair
+            const quint64 dedans = i + 1 < a.W || a.L % 64 == 0 ? ~quint64(0) : ~(~quint64(0) << (a.L % 64));
+            const quint64 scalp = ~a.cheveu[k] & dedans;
+            r.film[k] = a.film[k] & scalp;
+            r.flocon[k] = a.flocon[k] & scalp;
+            r.zone += qPopulationCount(scalp);
+        }
+    const QMutexLocker verrou(&m.verrou);
+    m.photo = image;
+    m.seuils = seuils;
+    m.resultat = r;
+    return r;
+}
 
 int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, int seuilFlocon,
              bool sebum)
@@ -692,18 +918,16 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
         image = image.convertToFormat(QImage::Format_RGB32);
 
     const Seuils seuils = { std::clamp(seuilFilm, 1, 1000) / 900.f, std::clamp(seuilFlocon, 1, 1000) / 490.f };
-    const Analyse a(image, seuils);
-    const std::vector<quint8> &trouve = sebum ? a.film : a.flocon;
-    qint64 zone = 0, trouves = 0;
-    for (int y = 0; y < a.H; ++y) {
+    const Resultat r = mesurer(image, seuils);
+    const std::vector<quint64> &trouve = sebum ? r.film : r.flocon;
+    qint64 trouves = 0;
+    for (int y = 0; y < r.H; ++y) {
         QRgb *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < a.L; ++x) {
-            const size_t i = size_t(y * a.L + x);
-            if (a.cheveu[i])
-                continue;
-            ++zone;
-            if (trouve[i]) {
-                ++trouves;
+        for (int i = 0; i < r.W; ++i) {
+            quint64 mot = trouve[size_t(y * r.W + i)];
+            trouves += qPopulationCount(mot);
+            for (; mot; mot &= mot - 1) {
+                const int x = i * 64 + qCountTrailingZeroBits(mot);
                 ligne[x] = moyenne(ligne[x] | 0xff000000u, teinte);
             }
         }
@@ -713,9 +937,9 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
         QFile::remove(cheminSortie);
         return -1;
     }
-    if (zone == 0)
+    if (r.zone == 0)
         return 0;
-    return int((trouves * 100 + zone / 2) / zone);
+    return int((trouves * 100 + r.zone / 2) / r.zone);
 }
 
 } // namespace

@@ -32,6 +32,11 @@
 //   are kept whole.
 // Tint: each detected pixel is averaged half and half with the measurement's
 // colour (sebum #e6695c, dandruff #3d5eab); other pixels are kept as they are.
+//
+// Sebum then Squame on the same photo share one analysis: the last one is
+// kept with the decoded picture and both thresholds, and reused only for the
+// same pixels and thresholds (a photo replaced at the same path is analysed
+// afresh). Both may be called from any thread.
 
 // Sebum: translucent yellowish film over the visible scalp. `seuil` is the
 // film fraction a pixel needs, in 1/900 (default 90: 0.1). A higher value

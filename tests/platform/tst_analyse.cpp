@@ -1,8 +1,10 @@
 #include "platform/analyse.h"
+#include "platform/lecturephoto.h"
 #include "tests/common/environnementtest.h"
 #include "consultation/grades.h"
 #include "tests/common/scalpsynth.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,8 +13,11 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -188,6 +193,89 @@ private slots:
         QVERIFY(image.save(Photo));
         const int r = analyser(analyse, seuil, sortieDe(analyse));
         QVERIFY2(std::abs(r - attendu) <= 2, qPrintable(QString("%1, expected %2").arg(r).arg(attendu)));
+    }
+
+    // Sebum then dandruff on the same photo share one analysis; a photo
+    // replaced at the same path (same size, same date) or other thresholds
+    // are measured afresh, and a shared analysis writes the same image.
+    void memoire()
+    {
+        EnvironnementTest env;
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        const QRect quart(0, 0, 100, 80);
+        const QImage film = poser(peau(), quart, Film, 0.5);
+        const QImage flocons = poser(peau(), quart, Flocon, 0.9);
+        const QImage faible = poser(peau(), quart, Film, 0.3);
+        struct Etape
+        {
+            const QImage *image;
+            const char *analyse;
+            int seuil;
+            int attendu;
+        };
+        const Etape etapes[] = { { &film, "Sebum", 90, 25 },    { &film, "Squame", 128, 0 },
+                                 { &flocons, "Sebum", 90, 0 },  { &flocons, "Squame", 128, 25 },
+                                 { &film, "Squame", 128, 0 },   { &film, "Sebum", 90, 25 },
+                                 { &faible, "Sebum", 90, 25 },  { &faible, "Sebum", 400, 0 },
+                                 { &faible, "Squame", 128, 0 }, { &faible, "Sebum", 90, 25 } };
+        const QImage *ecrite = nullptr;
+        QDateTime date;
+        for (const Etape &e : etapes) {
+            if (e.image != ecrite) {
+                QVERIFY(e.image->save(Photo, "BMP"));
+                QFile f(Photo);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                if (date.isValid())
+                    QVERIFY(f.setFileTime(date, QFileDevice::FileModificationTime));
+                date = f.fileTime(QFileDevice::FileModificationTime);
+                ecrite = e.image;
+            }
+            const int r = analyser(e.analyse, e.seuil, sortieDe(e.analyse));
+            QVERIFY2(std::abs(r - e.attendu) <= 2,
+                     qPrintable(QString("%1 at %2: %3, expected %4").arg(e.analyse).arg(e.seuil).arg(r).arg(e.attendu)));
+        }
+
+        // dandruff alone, then after sebum on the same photo
+        QVERIFY(flocons.save(Photo, "BMP"));
+        const int seule = Squame(Photo, 128, "./Photo_Analyse/seule.bmp");
+        QCOMPARE(Sebum(Photo, 90, "./Photo_Analyse/sebumtmp.bmp"), 0);
+        QCOMPARE(Squame(Photo, 128, "./Photo_Analyse/ensuite.bmp"), seule);
+        QCOMPARE(lireFichier("./Photo_Analyse/ensuite.bmp"), lireFichier("./Photo_Analyse/seule.bmp"));
+    }
+
+    // Analyses run at the same time on other threads, each on its own photo,
+    // get each its own result.
+    void fils()
+    {
+        EnvironnementTest env;
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        const QRect quart(0, 0, 100, 80);
+        const QImage images[] = { poser(peau(), quart, Film, 0.5), poser(peau(), quart, Flocon, 0.9),
+                                  poser(peau(), QRect(0, 0, 200, 80), Film, 0.5) };
+        const int attendus[][2] = { { 25, 0 }, { 0, 25 }, { 50, 0 } };
+        int seuls[3][2];
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray photo = QByteArray("./Photo_Analyse/fil") + QByteArray::number(i) + ".bmp";
+            QVERIFY(images[i].save(QString::fromLatin1(photo), "BMP"));
+            seuls[i][0] = Sebum(photo.constData(), 90, "./Photo_Analyse/sortie.bmp");
+            seuls[i][1] = Squame(photo.constData(), 128, "./Photo_Analyse/sortie.bmp");
+            QVERIFY(std::abs(seuls[i][0] - attendus[i][0]) <= 2 && std::abs(seuls[i][1] - attendus[i][1]) <= 2);
+        }
+        std::atomic<int> fautes { 0 };
+        std::vector<std::thread> fils;
+        for (int t = 0; t < 6; ++t)
+            fils.emplace_back([t, &seuls, &fautes] {
+                const QByteArray sortie = QByteArray("./Photo_Analyse/sortie") + QByteArray::number(t) + ".bmp";
+                for (int n = 0; n < 20; ++n) {
+                    const int i = (t + n) % 3;
+                    const QByteArray photo = QByteArray("./Photo_Analyse/fil") + QByteArray::number(i) + ".bmp";
+                    fautes += Sebum(photo.constData(), 90, sortie.constData()) != seuls[i][0];
+                    fautes += Squame(photo.constData(), 128, sortie.constData()) != seuls[i][1];
+                }
+            });
+        for (std::thread &f : fils)
+            f.join();
+        QCOMPARE(fautes.load(), 0);
     }
 
     // The output image replaces an earlier one and is the photo tinted on
@@ -372,6 +460,76 @@ private slots:
             QVERIFY(!QFile::exists(ancienne));
         else
             QVERIFY(!QFileInfo(sortie).isFile());
+    }
+
+    // The photo reader takes the camera's bitmaps straight; what it reads is
+    // what Qt's reader gives: pixels, size, resolution, and what it refuses.
+    void lecture_data()
+    {
+        QTest::addColumn<QByteArray>("fichier");
+        QTest::addColumn<bool>("lisible");
+        const QImage image = poser(peau(37, 29), QRect(0, 0, 18, 29), Flocon, 0.9);
+        // a 24-bit bitmap written by hand: rows bottom-up, or top-down with
+        // a negative height, each padded to 4 bytes
+        const auto bmp = [](const QImage &i, bool basEnHaut, qint32 ppm, int bits = 24) {
+            const int octets = bits / 8, ligne = (i.width() * octets + 3) / 4 * 4;
+            QByteArray b;
+            QDataStream s(&b, QIODevice::WriteOnly);
+            s.setByteOrder(QDataStream::LittleEndian);
+            s.writeRawData("BM", 2);
+            s << quint32(54 + ligne * i.height()) << quint32(0) << quint32(54);
+            s << quint32(40) << qint32(i.width()) << qint32(basEnHaut ? i.height() : -i.height()) << quint16(1)
+              << quint16(bits) << quint32(0) << quint32(ligne * i.height()) << ppm << ppm << quint32(0) << quint32(0);
+            for (int r = 0; r < i.height(); ++r) {
+                const int y = basEnHaut ? i.height() - 1 - r : r;
+                QByteArray l(ligne, '\0');
+                for (int x = 0; x < i.width(); ++x) {
+                    const QRgb c = i.pixel(x, y);
+                    l[x * octets] = char(qBlue(c));
+                    l[x * octets + 1] = char(qGreen(c));
+                    l[x * octets + 2] = char(qRed(c));
+                }
+                s.writeRawData(l.constData(), l.size());
+            }
+            return b;
+        };
+        QTest::newRow("bottom-up, padded rows") << bmp(image, true, 2835) << true;
+        QTest::newRow("top-down") << bmp(image, false, 2835) << true;
+        QTest::newRow("no resolution") << bmp(image, true, 0) << true;
+        QTest::newRow("one pixel") << bmp(peau(1, 1), true, 3780) << true;
+        QTest::newRow("32-bit (read by Qt)") << bmp(image, true, 2835, 32) << true;
+        QTest::newRow("pixels cut short") << bmp(image, true, 2835).left(54 + 3 * 112) << true;
+        QTest::newRow("header alone") << bmp(image, true, 2835).left(54) << false;
+        QByteArray plate = bmp(image, true, 2835);
+        plate[26] = 2; // two planes
+        QTest::newRow("two planes") << plate << false;
+        QByteArray large = bmp(peau(4, 1), true, 2835);
+        large.replace(18, 4, QByteArray::fromHex("01100000")); // 4097 wide
+        large.append(QByteArray(4097 * 3, '\x40'));
+        QTest::newRow("one row wider than 4096") << large << false;
+    }
+
+    void lecture()
+    {
+        EnvironnementTest env;
+        QFETCH(QByteArray, fichier);
+        QFETCH(bool, lisible);
+        QVERIFY(QDir().mkpath("Photo_Analyse"));
+        QVERIFY(ecrireFichier(Photo, fichier));
+        QImage lue;
+        QCOMPARE(lirePhoto(Photo, &lue), lisible);
+        if (!lisible)
+            return;
+        const QImage qt = QImageReader(QString::fromLatin1(Photo)).read();
+        QVERIFY(!qt.isNull());
+        if (QTest::currentDataTag() == QByteArray("pixels cut short")) {
+            QCOMPARE(lue.size(), qt.size()); // Qt's reader leaves the missing rows undefined
+            return;
+        }
+        QCOMPARE(lue.format(), qt.format());
+        QCOMPARE(lue, qt);
+        QCOMPARE(lue.dotsPerMeterX(), qt.dotsPerMeterX());
+        QCOMPARE(lue.dotsPerMeterY(), qt.dotsPerMeterY());
     }
 
     // Photos of any size and format are read; tiny ones give a result.
