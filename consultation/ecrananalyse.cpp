@@ -1,6 +1,7 @@
 #include "consultation/ecrananalyse.h"
 
 #include "app/session.h"
+#include "ui/popup.h"
 
 #include <QFile>
 #include <QLabel>
@@ -55,7 +56,7 @@ void EcranAnalyse::preparer(const VuesAnalyse &vues)
 
 void EcranAnalyse::signalerEchec()
 {
-    signaler(tr("L'analyse de la photo a échoué. Revenez à la consultation pour reprendre la photo."));
+    montrerPopUp(this, tr("L'analyse de la photo a échoué. Revenez à la consultation pour reprendre la photo."));
 }
 
 void EcranAnalyse::enregistrerNiveau()

@@ -57,16 +57,8 @@ bool EcranMesure::enregistrerImage(const QPixmap &image, const QString &chemin)
 {
     if (ecrireImageResultat(image, chemin))
         return true;
-    signaler(tr("L'image du résultat n'a pas pu être enregistrée : la mesure n'est pas validée."));
+    montrerPopUp(this, tr("L'image du résultat n'a pas pu être enregistrée : la mesure n'est pas validée."));
     return false;
-}
-
-void EcranMesure::signaler(const QString &message)
-{
-    auto *popup = new PopUp(this);
-    popup->setMessage(message);
-    popup->setModal(true);
-    popup->show();
 }
 
 void EcranMesure::ouvrirConsultation()

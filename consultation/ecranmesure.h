@@ -33,8 +33,6 @@ protected:
     // Writes the result image; when that fails the user is told and false
     // is returned, so that nothing is recorded without its image.
     bool enregistrerImage(const QPixmap &image, const QString &chemin);
-    // A message over the screen, which stays open under it.
-    void signaler(const QString &message);
 
     // A new hub replaces this screen.
     void ouvrirConsultation();

@@ -2,7 +2,7 @@
 #include "ui_recoproduit.h"
 
 #include "results/analyse.h"
-#include "results/avis.h"
+#include "ui/popup.h"
 #include "results/cheminsresultats.h"
 #include "results/etapesproduits.h"
 #include "ui/menuderoulant.h"
@@ -73,7 +73,7 @@ RecoProduit::RecoProduit(QWidget *parent)
                 ? tr("Aucune recommandation n'a pu être faite : le fichier des règles est introuvable ou illisible.")
                 : tr("Aucune gamme n'a été recommandée pour ces résultats. Choisissez les gammes avec les flèches.");
             // over the screen once its opener has made it modal
-            QTimer::singleShot(0, this, [this, texte] { afficherAvis(this, texte); });
+            QTimer::singleShot(0, this, [this, texte] { montrerPopUp(this, texte); });
         }
     } else {
         gammeGauche = getGammeChoisie1();

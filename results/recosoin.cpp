@@ -1,7 +1,7 @@
 #include "results/recosoin.h"
 #include "ui_recosoin.h"
 
-#include "results/avis.h"
+#include "ui/popup.h"
 #include "results/creerpdf.h"
 #include "results/ecranemail.h"
 #include "results/enregistrement.h"
@@ -208,7 +208,7 @@ void RecoSoin::Enregistrer()
     // the rows are saved; what is missing of the bilan is told on the new screen
     const QString probleme = messageProblemesBilan(resultat);
     if (!probleme.isEmpty())
-        afficherAvis(suivant, probleme);
+        montrerPopUp(suivant, probleme);
 }
 
 void RecoSoin::on_voir_clicked()

@@ -41,11 +41,9 @@ void Accueil::FinduTimer()
 void Accueil::signalerAuDemarrage(const QString &message)
 {
     // one message at a time: a later one waits for the first to be read
-    if (!m_avis) {
-        m_avis = new PopUp(this);
-        m_avis->setModal(true);
-        m_avis->setMessage(message);
-    }
-    m_avis->show();
+    if (m_avis)
+        m_avis->show();
+    else
+        m_avis = montrerPopUp(this, message);
     m_avis->raise();
 }
