@@ -22,7 +22,7 @@ enum { SIMPLE, DOUBLE, TRIPLE };
 } // namespace
 
 Densitometrie::Densitometrie(QWidget *parent)
-    : EcranMesure(parent)
+    : EcranMesure(parent, 1)
     , ui(new Ui::Densitometrie)
 {
     ui->setupUi(this);
@@ -175,26 +175,4 @@ bool Densitometrie::enregistrer()
     setDensiteFaite(QStringLiteral("true"));
     setValeurDensite(ui->densite_0->text().toDouble());
     return true;
-}
-
-void Densitometrie::on_valider_clicked()
-{
-    if (enregistrer())
-        ouvrirConsultation();
-}
-
-void Densitometrie::on_comparatif_clicked()
-{
-    if (enregistrer())
-        ouvrirComparatif(1);
-}
-
-void Densitometrie::on_retour_clicked()
-{
-    ouvrirConsultation();
-}
-
-void Densitometrie::on_deplier_clicked()
-{
-    ouvrirMenu();
 }

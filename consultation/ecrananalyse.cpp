@@ -19,7 +19,7 @@ const QString STYLE_BOUTON_INACTIF = QStringLiteral("\ncolor: #9aa3ae;");
 } // namespace
 
 EcranAnalyse::EcranAnalyse(QWidget *parent, const MesureAnalyse &mesure)
-    : EcranMesure(parent)
+    : EcranMesure(parent, mesure.code)
     , m_mesure(mesure)
 {
 }
@@ -69,30 +69,29 @@ void EcranAnalyse::enregistrerNiveau()
     m_mesure.ecrireNote(niveau.note);
 }
 
-void EcranAnalyse::valider()
+bool EcranAnalyse::enregistrer()
 {
     if (!m_reussie)
-        return;
+        return false;
     if (!enregistrerImage(m_vues.image->pixmap(Qt::ReturnByValue), m_mesure.resultat))
-        return;
+        return false;
     setRecoProduitValide(0);
     m_mesure.ecrireFaite(QStringLiteral("true"));
     enregistrerNiveau();
-    ouvrirConsultation();
+    return true;
 }
 
-void EcranAnalyse::comparer()
+bool EcranAnalyse::enregistrerPourComparatif()
 {
     if (!m_reussie)
-        return;
+        return false;
     setRecoProduitValide(0);
     enregistrerNiveau();
-    ouvrirComparatif(m_mesure.code);
+    return true;
 }
 
-void EcranAnalyse::retour()
+void EcranAnalyse::abandonner()
 {
     if (QFile::exists(m_mesure.sortie))
         QFile::remove(m_mesure.sortie);
-    ouvrirConsultation();
 }

@@ -28,8 +28,9 @@ bool ecrireImageResultat(const QPixmap &image, const QString &chemin)
     return ecrivain.write(image.toImage());
 }
 
-EcranMesure::EcranMesure(QWidget *parent)
+EcranMesure::EcranMesure(QWidget *parent, int code)
     : mafenetre(parent)
+    , m_code(code)
 {
 }
 
@@ -66,13 +67,27 @@ void EcranMesure::ouvrirConsultation()
     ouvrirEcran<Consultation>(this);
 }
 
-void EcranMesure::ouvrirComparatif(int code)
+void EcranMesure::on_valider_clicked()
 {
-    setMesureComparee(code);
+    if (enregistrer())
+        ouvrirConsultation();
+}
+
+void EcranMesure::on_comparatif_clicked()
+{
+    if (!enregistrerPourComparatif())
+        return;
+    setMesureComparee(m_code);
     ouvrirOverlay<Comparatif>(this);
 }
 
-void EcranMesure::ouvrirMenu()
+void EcranMesure::on_retour_clicked()
+{
+    abandonner();
+    ouvrirConsultation();
+}
+
+void EcranMesure::on_deplier_clicked()
 {
     ouvrirOverlay<MenuDeroulant>(this);
 }

@@ -51,7 +51,7 @@ bool preparerCopie(int numero)
 } // namespace
 
 Epaisseur::Epaisseur(QWidget *parent)
-    : EcranMesure(parent)
+    : EcranMesure(parent, 2)
     , ui(new Ui::Epaisseur)
 {
     ui->setupUi(this);
@@ -166,28 +166,6 @@ bool Epaisseur::enregistrer()
     setNiveauEpaisseur(niveau.niveau);
     setNoteEpaisseur(niveau.note);
     return true;
-}
-
-void Epaisseur::on_valider_clicked()
-{
-    if (enregistrer())
-        ouvrirConsultation();
-}
-
-void Epaisseur::on_comparatif_clicked()
-{
-    if (enregistrer())
-        ouvrirComparatif(2);
-}
-
-void Epaisseur::on_retour_clicked()
-{
-    ouvrirConsultation();
-}
-
-void Epaisseur::on_deplier_clicked()
-{
-    ouvrirMenu();
 }
 
 void Epaisseur::on_ChoixImage1_clicked()
