@@ -20,6 +20,7 @@
 #include "results/resultat.h"
 #include "app/ressources.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QDir>
@@ -200,15 +201,14 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         auto *accueil = new Accueil();
-        accueil->show();
+        afficherEcran(accueil);
         GuetPeinture guet(accueil);
         app.exec();
         splash.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
         auto *client = new AccueilClient(accueil);
-        client->setModal(true);
-        client->show();
+        afficherEcran(client);
         GuetPeinture guetEcran(client);
         app.exec();
         ecran.push_back(t.nsecsElapsed() / 1e6);

@@ -13,6 +13,7 @@
 #include "app/ressources.h"
 #include "app/session.h"
 #include "results/visualisationpdf.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -115,6 +116,7 @@ int memoire()
         QWidget racine;
         racine.resize(1280, 800);
         auto *visionneuse = new VisualisationPDF(&racine);
+        afficherEcran(visionneuse);
         QCoreApplication::processEvents();
         visionneuse->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -163,6 +165,7 @@ int main(int argc, char **argv)
     QWidget racine;
     const Mesure visionneuse = mesurer(fois, [&] {
         auto *v = new VisualisationPDF(&racine);
+        afficherEcran(v);
         v->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });

@@ -26,7 +26,6 @@ Densitometrie::Densitometrie(QWidget *parent)
     , ui(new Ui::Densitometrie)
 {
     ui->setupUi(this);
-    afficherPleinEcran();
 
     marques[SIMPLE] = { ui->btn_simple, ui->raz_simple, "1", "QLabel { color : #57D53B; }", 1,
                         ":/images/btn_simple_check.png", ":/images/btn_simple_uncheck.png",

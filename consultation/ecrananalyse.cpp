@@ -27,7 +27,6 @@ EcranAnalyse::EcranAnalyse(QWidget *parent, const MesureAnalyse &mesure)
 void EcranAnalyse::preparer(const VuesAnalyse &vues)
 {
     m_vues = vues;
-    afficherPleinEcran();
     setStyleSheet(m_mesure.style);
     preparerBoutons(vues.comparatif, vues.valider);
     m_mesure.ecrireFaite(QString());

@@ -32,11 +32,6 @@ EcranMesure::EcranMesure(QWidget *parent, int code)
     : mafenetre(parent)
     , m_code(code)
 {
-}
-
-void EcranMesure::afficherPleinEcran()
-{
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -78,7 +73,7 @@ void EcranMesure::on_comparatif_clicked()
     if (!enregistrerPourComparatif())
         return;
     setMesureComparee(m_code);
-    ouvrirOverlay<Comparatif>(this);
+    ouvrirEcranDessus<Comparatif>(this);
 }
 
 void EcranMesure::on_retour_clicked()

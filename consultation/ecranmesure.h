@@ -43,8 +43,6 @@ protected:
     // What retour undoes before leaving; nothing by default.
     virtual void abandonner() {}
 
-    // Once the form is built: full screen, deleted on close.
-    void afficherPleinEcran();
     // "Client : " followed by the first name and the surname.
     QString ligneClient() const;
     void preparerBoutons(QPushButton *comparatif, QPushButton *valider);

@@ -87,7 +87,6 @@ ecranPDV::ecranPDV(QWidget *parent, bool threePhotos, bool beforeAfter)
     , player(new QMediaPlayer(this))
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->nom->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());

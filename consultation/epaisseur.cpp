@@ -55,7 +55,6 @@ Epaisseur::Epaisseur(QWidget *parent)
     , ui(new Ui::Epaisseur)
 {
     ui->setupUi(this);
-    afficherPleinEcran();
 
     photos[0] = { ui->ChoixImage1, ui->image_1, ui->graduation, ui->graduation_2, ui->moins,
                   ui->plus, ui->recul, ui->avance, &epaisseurImage1, false };

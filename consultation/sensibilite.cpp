@@ -25,7 +25,6 @@ Sensibilite::Sensibilite(QWidget *parent)
     , ui(new Ui::Sensibilite)
 {
     ui->setupUi(this);
-    afficherPleinEcran();
 
     ui->nom_client->setText(ligneClient());
     ui->img_sensibilite->setPixmap(chargerPhoto(PHOTO));

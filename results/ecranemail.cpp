@@ -32,7 +32,6 @@ EcranEmail::EcranEmail(QWidget *parent)
     , envoiEmail(nullptr)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/fond_email.jpg")));

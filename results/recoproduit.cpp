@@ -29,7 +29,6 @@ RecoProduit::RecoProduit(QWidget *parent)
     , ui(new Ui::RecoProduit)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     QLabel *images[2][NB_ETAPES] = {

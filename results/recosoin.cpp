@@ -34,7 +34,6 @@ RecoSoin::RecoSoin(QWidget *parent)
     , ui(new Ui::RecoSoin)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
@@ -224,7 +223,7 @@ void RecoSoin::on_imprimer_clicked()
 void RecoSoin::on_email_clicked()
 {
     setSourceEmail(3);
-    ouvrirOverlay<EcranEmail>(this);
+    ouvrirEcranDessus<EcranEmail>(this);
 }
 
 void RecoSoin::on_btn_produit_clicked()

@@ -4,6 +4,7 @@
 #include "ui/accueilclient.h"
 #include "ui/cadrepopup.h"
 #include "ui/popup.h"
+#include "ui/transition.h"
 
 #include <QTimer>
 
@@ -12,7 +13,6 @@ Accueil::Accueil(QWidget *parent)
     , ui(new Ui::Accueil)
 {
     ui->setupUi(this);
-    showFullScreen();
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/accueil.jpg")));
     ui->logo->setPixmap(QPixmap(QStringLiteral(":/images/grand_logo.png")));
     QTimer::singleShot(3000, this, &Accueil::FinduTimer);
@@ -26,8 +26,7 @@ Accueil::~Accueil()
 void Accueil::FinduTimer()
 {
     auto *accueilClient = new AccueilClient(this);
-    accueilClient->setModal(true);
-    accueilClient->show();
+    afficherEcran(accueilClient);
     if (m_avis) {
         // the home screen is modal: the message moves above it
         m_avis->setParent(accueilClient, m_avis->windowFlags());

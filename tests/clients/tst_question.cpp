@@ -13,6 +13,7 @@
 #include "ui/mybutton.h"
 #include "clients/question.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -228,7 +229,7 @@ Question *TestQuestion::ouvrir(const QString &parcours)
 {
     setParcours(parcours);
     auto *q = new Question(m_racine);
-    q->setModal(true);
+    afficherEcran(q);
     return q;
 }
 
@@ -948,6 +949,7 @@ void TestQuestion::homonymes()
     setCivilite("M.");
     fixer("mode_1", "2");
     QPointer<HomePage> accueil = new HomePage(m_racine);
+    afficherEcran(accueil);
     QTest::mouseClick(bouton(accueil, "bilan_capillaire"), Qt::LeftButton);
     QTRY_VERIFY(accueil.isNull());
     auto *q = m_racine->findChild<Question *>(QString(), Qt::FindDirectChildrenOnly);

@@ -31,6 +31,7 @@
 #include "consultation/sebometrie.h"
 #include "consultation/sensibilite.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -536,6 +537,7 @@ void TestParcours::capturer(const QString &nom)
 AccueilClient *TestParcours::demarrer()
 {
     m_accueil = new Accueil;
+    afficherEcran(m_accueil);
     if (!QTest::qWaitForWindowExposed(m_accueil)) {
         m_echec = QStringLiteral("the splash is not shown");
         return nullptr;

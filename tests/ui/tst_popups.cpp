@@ -228,6 +228,7 @@ void TestPopups::cleanup()
 void TestPopups::ouvrirFicheClient()
 {
     m_ecran = new FicheClient(m_racine);
+    afficherEcran(m_ecran);
     QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
 }
 
