@@ -17,15 +17,15 @@ constexpr Qt::ConnectionType connexionRelais =
 // it is open, then full screen. Screens never show themselves.
 void afficherEcran(QWidget *ecran);
 
-// Makes suivant modal, lets it close courant 300 ms after it is shown, and
-// shows it full screen. suivant must have been built with courant's parent widget.
+// Lets suivant close courant 300 ms after it is shown, and shows it as a
+// screen. suivant must have been built with courant's parent widget.
 void passerLaMain(QWidget *courant, mafenetre *suivant);
 
 // Replaces the screen covered by a pop-up: suivant, built with the covered
 // screen's parent, is made modal and closes the pop-up 300 ms after it shows;
-// avantAffichage runs just before it is shown full screen; then the covered screen closes
-// at once, taking the pop-up with it (the pop-up itself closes when nothing
-// is covered).
+// avantAffichage runs just before it is shown full screen; then the covered
+// screen closes at once, taking the pop-up with it (the pop-up itself closes
+// when nothing is covered).
 void remplacerEcranCouvert(QWidget *popUp, QWidget *ecranCouvert, mafenetre *suivant,
                            const std::function<void()> &avantAffichage = {});
 
