@@ -7,6 +7,7 @@
 #include "app/reglages.h"
 #include "app/ressources.h"
 #include "app/sauvegarde.h"
+#include "ui/transition.h"
 
 #include <QDebug>
 #include <QFont>
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
     initialiserDossiers();
 
     Accueil *accueil = new Accueil();
-    accueil->show();
+    afficherEcran(accueil);
     if (!baseOuverte) {
         // over the splash, then over the home screen, until acknowledged
         accueil->signalerAuDemarrage(QCoreApplication::translate(

@@ -22,6 +22,7 @@
 #include "app/ressources.h"
 #include "app/session.h"
 #include "tests/common/bancecran.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,7 +147,7 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         auto *accueil = new Accueil();
-        accueil->show();
+        afficherEcran(accueil);
         attendrePeinture(accueil, 30000);
         splash.push_back(t.nsecsElapsed() / 1e6);
 

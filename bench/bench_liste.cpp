@@ -10,6 +10,7 @@
 #include "platform/polices.h"
 #include "app/ressources.h"
 #include "tests/common/bancecran.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -162,8 +163,7 @@ int main(int argc, char **argv)
         auto *vue = liste->findChild<QTableView *>(QStringLiteral("listeClient"));
         const bool rempli = vue->model()->rowCount() > 0;
         construit.ajouter(ms(t));
-        liste->setModal(true);
-        liste->show();
+        afficherEcran(liste);
         attendrePeinture(vue->viewport());
         affiche.ajouter(ms(t));
         if (!rempli) {

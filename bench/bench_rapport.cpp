@@ -14,6 +14,7 @@
 #include "app/session.h"
 #include "results/visualisationpdf.h"
 #include "tests/common/consultationtest.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -89,6 +90,7 @@ int memoire()
         QWidget racine;
         racine.resize(1280, 800);
         auto *visionneuse = new VisualisationPDF(&racine);
+        afficherEcran(visionneuse);
         QCoreApplication::processEvents();
         visionneuse->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -137,6 +139,7 @@ int main(int argc, char **argv)
     QWidget racine;
     const Mesure visionneuse = mesurer(fois, [&] {
         auto *v = new VisualisationPDF(&racine);
+        afficherEcran(v);
         v->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });

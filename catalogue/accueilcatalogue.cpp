@@ -13,7 +13,6 @@ AccueilCatalogue::AccueilCatalogue(QWidget *parent)
     , ui(new Ui::AccueilCatalogue)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
     ui->fond_ecran->setPixmap(QPixmap(langue == 1 ? QStringLiteral(":/images/fond_accueil_catalogueEN.jpg")
                                                   : QStringLiteral(":/images/fond_accueil_catalogue.jpg")));

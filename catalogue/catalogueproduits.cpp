@@ -17,7 +17,6 @@ CatalogueProduits::CatalogueProduits(QWidget *parent)
     , ui(new Ui::CatalogueProduits)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     qDebug().nospace() << "langue du système = " << langue;

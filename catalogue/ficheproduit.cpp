@@ -34,7 +34,6 @@ FicheProduit::FicheProduit(QWidget *parent)
     , ui(new Ui::FicheProduit)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     const bool anglais = langue == 1;

@@ -28,7 +28,6 @@ EditClient::EditClient(QWidget *parent)
     ui->setupUi(this);
     appliquerMasques(champs());
     resize(1280, 800);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     const IdentiteClient client = identiteSession();

@@ -97,7 +97,6 @@ FicheClient::FicheClient(QWidget *parent)
     , photosConnectees(false)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     creerDossierClient(getIdClient());
@@ -357,7 +356,7 @@ void FicheClient::imprimerBilan(int source)
 void FicheClient::envoyerBilan(int source)
 {
     setSourceEmail(source);
-    ouvrirOverlay<EcranEmail>(this);
+    ouvrirEcranDessus<EcranEmail>(this);
 }
 
 void FicheClient::on_bilan_1_voir_clicked() { voirBilan(1); }

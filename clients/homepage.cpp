@@ -21,7 +21,6 @@ HomePage::HomePage(QWidget *parent)
     , ui(new Ui::HomePage)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/home_page.jpg")));

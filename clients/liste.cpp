@@ -47,7 +47,6 @@ Liste::Liste(QWidget *parent)
 {
     ui->setupUi(this);
     resize(1280, 800);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     QuestionnaireVide();

@@ -1,7 +1,5 @@
 #include "clients/messagesclient.h"
 
-#include "ui/popup.h"
-
 #include <QMessageBox>
 
 namespace {
@@ -14,14 +12,6 @@ void boite(QMessageBox::Icon icone, QWidget *parent, const QString &titre, const
 }
 
 } // namespace
-
-void montrerPopUp(QWidget *parent, const QString &message)
-{
-    auto *popUp = new PopUp(parent);
-    popUp->setMessage(message);
-    popUp->setModal(true);
-    popUp->show();
-}
 
 void montrerErreurBase(QWidget *parent, const QString &titre, const QString &texte)
 {

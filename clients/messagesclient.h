@@ -1,15 +1,14 @@
 #ifndef MESSAGESCLIENT_H
 #define MESSAGESCLIENT_H
 
-// The messages of the client screens: the PopUp idiom and the two message
-// boxes. Texts arrive translated; they are shown as plain text.
+// The messages of the client screens: the PopUp idiom (montrerPopUp) and the
+// two message boxes. Texts arrive translated; they are shown as plain text.
+
+#include "ui/popup.h"
 
 #include <QString>
 
 class QWidget;
-
-// A PopUp over parent with the message, modal and shown; parent stays open.
-void montrerPopUp(QWidget *parent, const QString &message);
 
 // Modal critical box with one OK button, typically the database's error text.
 void montrerErreurBase(QWidget *parent, const QString &titre, const QString &texte);

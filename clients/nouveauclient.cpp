@@ -31,7 +31,6 @@ NouveauClient::NouveauClient(QWidget *parent)
     ui->setupUi(this);
     appliquerMasques(champs());
     resize(1280, 800);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     QuestionnaireVide();

@@ -62,7 +62,6 @@ Question::Question(QWidget *parent)
     , boutonCommencer(nullptr)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
     ajusterTitre(ui->titre_questionnaire);
 

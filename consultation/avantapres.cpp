@@ -34,7 +34,6 @@ AvantApres::AvantApres(QWidget *parent)
     , ui(new Ui::AvantApres)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());

@@ -71,7 +71,6 @@ Comparatif::Comparatif(QWidget *parent)
     , ui(new Ui::Comparatif)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/fond_comparatif.jpg")));

@@ -43,7 +43,6 @@ Consultation::Consultation(QWidget *parent)
     , ui(new Ui::Consultation)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     lireSeuil();
@@ -140,9 +139,8 @@ void Consultation::lancerPriseDeVue(QPushButton *bouton, int code)
     setMesureEnCours(code);
     auto *photo = new ecranPDV(parentWidget(), code == 2, false);
     if (attente) {
-        photo->setModal(true);
         finirAttente(photo, attente, this);
-        photo->show();
+        afficherEcran(photo);
     } else {
         passerLaMain(this, photo);
     }

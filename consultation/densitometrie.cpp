@@ -23,11 +23,10 @@ enum { SIMPLE, DOUBLE, TRIPLE };
 } // namespace
 
 Densitometrie::Densitometrie(QWidget *parent)
-    : EcranMesure(parent)
+    : EcranMesure(parent, 1)
     , ui(new Ui::Densitometrie)
 {
     ui->setupUi(this);
-    afficherPleinEcran();
 
     marques[SIMPLE] = { ui->btn_simple, ui->raz_simple, "1", "QLabel { color : #57D53B; }", 1,
                         ":/images/btn_simple_check.png", ":/images/btn_simple_uncheck.png",
@@ -176,26 +175,4 @@ bool Densitometrie::enregistrer()
     setDensiteFaite(QStringLiteral("true"));
     setValeurDensite(ui->densite_0->text().toDouble());
     return true;
-}
-
-void Densitometrie::on_valider_clicked()
-{
-    if (enregistrer())
-        ouvrirConsultation();
-}
-
-void Densitometrie::on_comparatif_clicked()
-{
-    if (enregistrer())
-        ouvrirComparatif(1);
-}
-
-void Densitometrie::on_retour_clicked()
-{
-    ouvrirConsultation();
-}
-
-void Densitometrie::on_deplier_clicked()
-{
-    ouvrirMenu();
 }

@@ -25,17 +25,13 @@ public:
     ~Densitometrie() override;
 
 public slots:
-    void on_valider_clicked();
-    void on_retour_clicked();
     void Mouse_Pressed();
-    void on_deplier_clicked();
     void on_btn_simple_clicked();
     void on_btn_double_clicked();
     void on_btn_triple_clicked();
     void on_raz_simple_clicked();
     void on_raz_double_clicked();
     void on_raz_double_2_clicked();
-    void on_comparatif_clicked();
     void Resultat_Densite();
 
 private:
@@ -57,8 +53,7 @@ private:
     void choisirMode(int kind);
     void effacerMarques(int kind);
     void afficherDensite();
-    // Records the measurement; false when its result image could not be written.
-    bool enregistrer();
+    bool enregistrer() override;
 
     int nbCheveux = 0;
     int nbSimple = 0;

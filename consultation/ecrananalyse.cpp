@@ -1,6 +1,7 @@
 #include "consultation/ecrananalyse.h"
 
 #include "app/session.h"
+#include "ui/popup.h"
 
 #include <QFile>
 #include <QLabel>
@@ -18,7 +19,7 @@ const QString STYLE_BOUTON_INACTIF = QStringLiteral("\ncolor: #9aa3ae;");
 } // namespace
 
 EcranAnalyse::EcranAnalyse(QWidget *parent, const MesureAnalyse &mesure)
-    : EcranMesure(parent)
+    : EcranMesure(parent, mesure.code)
     , m_mesure(mesure)
 {
 }
@@ -26,7 +27,6 @@ EcranAnalyse::EcranAnalyse(QWidget *parent, const MesureAnalyse &mesure)
 void EcranAnalyse::preparer(const VuesAnalyse &vues)
 {
     m_vues = vues;
-    afficherPleinEcran();
     setStyleSheet(m_mesure.style);
     preparerBoutons(vues.comparatif, vues.valider);
     m_mesure.ecrireFaite(QString());
@@ -55,7 +55,7 @@ void EcranAnalyse::preparer(const VuesAnalyse &vues)
 
 void EcranAnalyse::signalerEchec()
 {
-    signaler(tr("L'analyse de la photo a échoué. Revenez à la consultation pour reprendre la photo."));
+    montrerPopUp(this, tr("L'analyse de la photo a échoué. Revenez à la consultation pour reprendre la photo."));
 }
 
 void EcranAnalyse::enregistrerNiveau()
@@ -68,30 +68,29 @@ void EcranAnalyse::enregistrerNiveau()
     m_mesure.ecrireNote(niveau.note);
 }
 
-void EcranAnalyse::valider()
+bool EcranAnalyse::enregistrer()
 {
     if (!m_reussie)
-        return;
+        return false;
     if (!enregistrerImage(m_vues.image->pixmap(Qt::ReturnByValue), m_mesure.resultat))
-        return;
+        return false;
     setRecoProduitValide(0);
     m_mesure.ecrireFaite(QStringLiteral("true"));
     enregistrerNiveau();
-    ouvrirConsultation();
+    return true;
 }
 
-void EcranAnalyse::comparer()
+bool EcranAnalyse::enregistrerPourComparatif()
 {
     if (!m_reussie)
-        return;
+        return false;
     setRecoProduitValide(0);
     enregistrerNiveau();
-    ouvrirComparatif(m_mesure.code);
+    return true;
 }
 
-void EcranAnalyse::retour()
+void EcranAnalyse::abandonner()
 {
     if (QFile::exists(m_mesure.sortie))
         QFile::remove(m_mesure.sortie);
-    ouvrirConsultation();
 }

@@ -55,9 +55,12 @@ protected:
     // is told to the user and can be neither validated nor compared.
     void preparer(const VuesAnalyse &vues);
 
-    void valider();
-    void comparer();
-    void retour();
+    // Records the result image, the value and its level.
+    bool enregistrer() override;
+    // The comparison records the value and its level, not the image.
+    bool enregistrerPourComparatif() override;
+    // Drops the analysis output.
+    void abandonner() override;
 
 private slots:
     void signalerEchec();

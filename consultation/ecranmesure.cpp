@@ -28,14 +28,10 @@ bool ecrireImageResultat(const QPixmap &image, const QString &chemin)
     return ecrivain.write(image.toImage());
 }
 
-EcranMesure::EcranMesure(QWidget *parent)
+EcranMesure::EcranMesure(QWidget *parent, int code)
     : mafenetre(parent)
+    , m_code(code)
 {
-}
-
-void EcranMesure::afficherPleinEcran()
-{
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -57,16 +53,8 @@ bool EcranMesure::enregistrerImage(const QPixmap &image, const QString &chemin)
 {
     if (ecrireImageResultat(image, chemin))
         return true;
-    signaler(tr("L'image du résultat n'a pas pu être enregistrée : la mesure n'est pas validée."));
+    montrerPopUp(this, tr("L'image du résultat n'a pas pu être enregistrée : la mesure n'est pas validée."));
     return false;
-}
-
-void EcranMesure::signaler(const QString &message)
-{
-    auto *popup = new PopUp(this);
-    popup->setMessage(message);
-    popup->setModal(true);
-    popup->show();
 }
 
 void EcranMesure::ouvrirConsultation()
@@ -74,13 +62,27 @@ void EcranMesure::ouvrirConsultation()
     ouvrirEcran<Consultation>(this);
 }
 
-void EcranMesure::ouvrirComparatif(int code)
+void EcranMesure::on_valider_clicked()
 {
-    setMesureComparee(code);
-    ouvrirOverlay<Comparatif>(this);
+    if (enregistrer())
+        ouvrirConsultation();
 }
 
-void EcranMesure::ouvrirMenu()
+void EcranMesure::on_comparatif_clicked()
+{
+    if (!enregistrerPourComparatif())
+        return;
+    setMesureComparee(m_code);
+    ouvrirEcranDessus<Comparatif>(this);
+}
+
+void EcranMesure::on_retour_clicked()
+{
+    abandonner();
+    ouvrirConsultation();
+}
+
+void EcranMesure::on_deplier_clicked()
 {
     ouvrirOverlay<MenuDeroulant>(this);
 }

@@ -82,7 +82,6 @@ ecranPDV::ecranPDV(QWidget *parent, bool threePhotos, bool beforeAfter)
     , player(new QMediaPlayer(this))
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->nom->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
@@ -199,20 +198,12 @@ void ecranPDV::snap()
         setValidateEnabled();
 }
 
-PopUp *ecranPDV::signaler(const QString &message)
-{
-    auto *popup = new PopUp(this);
-    popup->setMessage(message);
-    popup->setModal(true);
-    popup->show();
-    return popup;
-}
-
 void ecranPDV::signalerEchecCapture()
 {
     qWarning() << "ecranPDV: no still for slot" << numPhoto;
     setValidateDisabled();
-    PopUp *popup = signaler(tr("La photo n'a pas pu être prise. Vérifiez la caméra puis reprenez la photo."));
+    PopUp *popup = montrerPopUp(
+        this, tr("La photo n'a pas pu être prise. Vérifiez la caméra puis reprenez la photo."));
     connect(popup, &QDialog::accepted, this, [this]() {
         if (suivantOuvert || snapTaken == 0)
             return;
@@ -292,13 +283,13 @@ void ecranPDV::validerAvantApres()
         return;
     const QString idClient = getIdClient();
     if (!idClientValide(idClient)) {
-        signaler(tr("Aucun client n'est choisi : la photo ne peut pas être enregistrée."));
+        montrerPopUp(this, tr("Aucun client n'est choisi : la photo ne peut pas être enregistrée."));
         return;
     }
     // the stored photo changes only once the new still is safely in place
     if (!remplacerPhotoAvantApres(idClient, mode)) {
         qWarning() << "ecranPDV: cannot store the photo of client" << idClient;
-        signaler(tr("La photo n'a pas pu être enregistrée dans le dossier du client."));
+        montrerPopUp(this, tr("La photo n'a pas pu être enregistrée dans le dossier du client."));
         return;
     }
     ouvrirSuivant<AvantApres>();
@@ -351,7 +342,7 @@ void ecranPDV::validerMesure()
     case 5:
         if (!analyser(getMesureEnCours())) {
             setValidateDisabled();
-            signaler(tr("L'analyse de la photo a échoué. Reprenez la photo."));
+            montrerPopUp(this, tr("L'analyse de la photo a échoué. Reprenez la photo."));
             return;
         }
         if (getMesureEnCours() == 4)

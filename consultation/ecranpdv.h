@@ -3,7 +3,6 @@
 
 #include "ui/mafenetre.h"
 
-class PopUp;
 class QMediaPlayer;
 
 namespace Ui {
@@ -36,7 +35,6 @@ private:
     // Hides the still and starts the live picture again.
     void relancerApercu();
     // A message over the screen; the screen stays under it.
-    PopUp *signaler(const QString &message);
     // The still could not be taken: told, and the shutter works again once
     // the message is read.
     void signalerEchecCapture();

@@ -42,11 +42,10 @@ bool preparerCopie(int numero)
 } // namespace
 
 Epaisseur::Epaisseur(QWidget *parent)
-    : EcranMesure(parent)
+    : EcranMesure(parent, 2)
     , ui(new Ui::Epaisseur)
 {
     ui->setupUi(this);
-    afficherPleinEcran();
 
     photos[0] = { ui->ChoixImage1, ui->image_1, ui->graduation, ui->graduation_2, ui->moins,
                   ui->plus, ui->recul, ui->avance, &epaisseurImage1, false };
@@ -157,28 +156,6 @@ bool Epaisseur::enregistrer()
     setNiveauEpaisseur(niveau.niveau);
     setNoteEpaisseur(niveau.note);
     return true;
-}
-
-void Epaisseur::on_valider_clicked()
-{
-    if (enregistrer())
-        ouvrirConsultation();
-}
-
-void Epaisseur::on_comparatif_clicked()
-{
-    if (enregistrer())
-        ouvrirComparatif(2);
-}
-
-void Epaisseur::on_retour_clicked()
-{
-    ouvrirConsultation();
-}
-
-void Epaisseur::on_deplier_clicked()
-{
-    ouvrirMenu();
 }
 
 void Epaisseur::on_ChoixImage1_clicked()

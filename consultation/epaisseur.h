@@ -26,10 +26,6 @@ public:
     ~Epaisseur() override;
 
 public slots:
-    void on_deplier_clicked();
-    void on_retour_clicked();
-    void on_valider_clicked();
-    void on_comparatif_clicked();
     void on_plus_clicked();
     void on_moins_clicked();
     void on_avance_clicked();
@@ -66,8 +62,7 @@ private:
     void montrerPhoto(int index);
     void deplacerSeconde(int index, int pas);
     void deplacerPremiere(int index, int pas);
-    // Records the measurement; false when its result image could not be written.
-    bool enregistrer();
+    bool enregistrer() override;
 
     int epaisseurImage1 = 0;
     int epaisseurImage2 = 0;

@@ -36,23 +36,3 @@ Pellicules::~Pellicules()
 {
     delete ui;
 }
-
-void Pellicules::on_retour_clicked()
-{
-    retour();
-}
-
-void Pellicules::on_valider_clicked()
-{
-    valider();
-}
-
-void Pellicules::on_deplier_clicked()
-{
-    ouvrirMenu();
-}
-
-void Pellicules::on_comparatif_clicked()
-{
-    comparer();
-}

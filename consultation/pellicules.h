@@ -16,12 +16,6 @@ public:
     explicit Pellicules(QWidget *parent = nullptr);
     ~Pellicules() override;
 
-public slots:
-    void on_retour_clicked();
-    void on_valider_clicked();
-    void on_deplier_clicked();
-    void on_comparatif_clicked();
-
 private:
     Ui::Pellicules *ui;
 };

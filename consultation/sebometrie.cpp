@@ -36,23 +36,3 @@ sebometrie::~sebometrie()
 {
     delete ui;
 }
-
-void sebometrie::on_retour_clicked()
-{
-    retour();
-}
-
-void sebometrie::on_valider_clicked()
-{
-    valider();
-}
-
-void sebometrie::on_deplier_clicked()
-{
-    ouvrirMenu();
-}
-
-void sebometrie::on_comparatif_clicked()
-{
-    comparer();
-}

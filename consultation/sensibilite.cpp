@@ -22,11 +22,10 @@ bool coche(const QString &etat)
 } // namespace
 
 Sensibilite::Sensibilite(QWidget *parent)
-    : EcranMesure(parent)
+    : EcranMesure(parent, 3)
     , ui(new Ui::Sensibilite)
 {
     ui->setupUi(this);
-    afficherPleinEcran();
 
     ui->nom_client->setText(ligneClient());
     ui->img_sensibilite->setPixmap(chargerPhoto(PHOTO));
@@ -71,26 +70,4 @@ bool Sensibilite::enregistrer()
     setNiveauSensibilite(niveau.niveau);
     setNoteSensibilite(niveau.note);
     return true;
-}
-
-void Sensibilite::on_valider_clicked()
-{
-    if (enregistrer())
-        ouvrirConsultation();
-}
-
-void Sensibilite::on_comparatif_clicked()
-{
-    if (enregistrer())
-        ouvrirComparatif(3);
-}
-
-void Sensibilite::on_retour_clicked()
-{
-    ouvrirConsultation();
-}
-
-void Sensibilite::on_deplier_clicked()
-{
-    ouvrirMenu();
 }

@@ -20,18 +20,13 @@ public:
     ~Sensibilite() override;
 
 public slots:
-    void on_deplier_clicked();
-    void on_retour_clicked();
-    void on_valider_clicked();
-    void on_comparatif_clicked();
     void on_btn_rougeur_clicked();
     void on_btn_irritation_clicked();
 
 private:
     // Flips a toggle: an even press count means on. Returns "true" or "false".
     QString basculer(int &compte, QLabel *ligne);
-    // Records the measurement; false when its result image could not be written.
-    bool enregistrer();
+    bool enregistrer() override;
 
     int nbRougeur = 1;
     int nbIrritation = 1;

@@ -24,7 +24,6 @@ Analyse::Analyse(QWidget *parent)
     , ui(new Ui::Analyse)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/fond_analyse.jpg")));

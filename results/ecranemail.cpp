@@ -32,7 +32,6 @@ EcranEmail::EcranEmail(QWidget *parent)
     , envoiEmail(nullptr)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/fond_email.jpg")));
@@ -117,25 +116,16 @@ bool EcranEmail::close()
     return true;
 }
 
-PopUp *EcranEmail::montrerPopUp(const QString &texte)
-{
-    auto *popUp = new PopUp(this);
-    popUp->setMessage(texte);
-    popUp->setModal(true);
-    popUp->show();
-    return popUp;
-}
-
 void EcranEmail::afficherMessage(const QString &texte)
 {
     qDebug().noquote() << texte;
-    connect(montrerPopUp(texte), &QDialog::accepted, this, &EcranEmail::close);
+    connect(montrerPopUp(this, texte), &QDialog::accepted, this, &EcranEmail::close);
 }
 
 void EcranEmail::refuser(const QString &texte)
 {
     finirAttente();
-    montrerPopUp(texte);
+    montrerPopUp(this, texte);
 }
 
 void EcranEmail::finirAttente()

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 class Email;
-class PopUp;
 class ProgressWidget;
 
 namespace Ui {
@@ -36,7 +35,6 @@ public slots:
     bool close();
 
 private:
-    PopUp *montrerPopUp(const QString &texte);
     // Logs texte and shows it; its OK closes the screen.
     void afficherMessage(const QString &texte);
     // A refusal: the wait screen goes, a pop-up says why, the fields stay.

@@ -2,7 +2,7 @@
 #include "ui_recoproduit.h"
 
 #include "results/analyse.h"
-#include "results/avis.h"
+#include "ui/popup.h"
 #include "app/cheminstravail.h"
 #include "results/etapesproduits.h"
 #include "ui/menuderoulant.h"
@@ -29,7 +29,6 @@ RecoProduit::RecoProduit(QWidget *parent)
     , ui(new Ui::RecoProduit)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     QLabel *images[2][NB_ETAPES] = {
@@ -73,7 +72,7 @@ RecoProduit::RecoProduit(QWidget *parent)
                 ? tr("Aucune recommandation n'a pu être faite : le fichier des règles est introuvable ou illisible.")
                 : tr("Aucune gamme n'a été recommandée pour ces résultats. Choisissez les gammes avec les flèches.");
             // over the screen once its opener has made it modal
-            QTimer::singleShot(0, this, [this, texte] { afficherAvis(this, texte); });
+            QTimer::singleShot(0, this, [this, texte] { montrerPopUp(this, texte); });
         }
     } else {
         gammeGauche = getGammeChoisie1();

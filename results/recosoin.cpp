@@ -1,7 +1,7 @@
 #include "results/recosoin.h"
 #include "ui_recosoin.h"
 
-#include "results/avis.h"
+#include "ui/popup.h"
 #include "results/creerpdf.h"
 #include "results/ecranemail.h"
 #include "results/enregistrement.h"
@@ -34,7 +34,6 @@ RecoSoin::RecoSoin(QWidget *parent)
     , ui(new Ui::RecoSoin)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
@@ -208,7 +207,7 @@ void RecoSoin::Enregistrer()
     // the rows are saved; what is missing of the bilan is told on the new screen
     const QString probleme = messageProblemesBilan(resultat);
     if (!probleme.isEmpty())
-        afficherAvis(suivant, probleme);
+        montrerPopUp(suivant, probleme);
 }
 
 void RecoSoin::on_voir_clicked()
@@ -224,7 +223,7 @@ void RecoSoin::on_imprimer_clicked()
 void RecoSoin::on_email_clicked()
 {
     setSourceEmail(3);
-    ouvrirOverlay<EcranEmail>(this);
+    ouvrirEcranDessus<EcranEmail>(this);
 }
 
 void RecoSoin::on_btn_produit_clicked()

@@ -27,7 +27,6 @@ Resultat::Resultat(QWidget *parent)
     , ui(new Ui::Resultat)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());

@@ -38,7 +38,6 @@ VisualisationPDF::VisualisationPDF(QWidget *parent)
     , widgets(new Widgets)
 {
     construire();
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
     widgets->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/fond_fiche_client.jpg")));
 
@@ -133,8 +132,7 @@ VisualisationPDF *ouvrirVisualisation(QWidget *ecran, int source)
                                                            "Veuillez patienter, chargement..."));
     setSourcePdf(source);
     auto *visionneuse = new VisualisationPDF(ecran);
-    visionneuse->setModal(true);
     finirAttente(visionneuse, attente, nullptr, Qt::AutoConnection);
-    visionneuse->show();
+    afficherEcran(visionneuse);
     return visionneuse;
 }

@@ -4,6 +4,7 @@
 #include "ui/accueilclient.h"
 #include "ui/cadrepopup.h"
 #include "ui/popup.h"
+#include "ui/transition.h"
 
 #include <QTimer>
 
@@ -12,7 +13,6 @@ Accueil::Accueil(QWidget *parent)
     , ui(new Ui::Accueil)
 {
     ui->setupUi(this);
-    showFullScreen();
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/accueil.jpg")));
     ui->logo->setPixmap(QPixmap(QStringLiteral(":/images/grand_logo.png")));
     QTimer::singleShot(3000, this, &Accueil::FinduTimer);
@@ -26,8 +26,7 @@ Accueil::~Accueil()
 void Accueil::FinduTimer()
 {
     auto *accueilClient = new AccueilClient(this);
-    accueilClient->setModal(true);
-    accueilClient->show();
+    afficherEcran(accueilClient);
     if (m_avis) {
         // the home screen is modal: the message moves above it
         m_avis->setParent(accueilClient, m_avis->windowFlags());
@@ -41,11 +40,9 @@ void Accueil::FinduTimer()
 void Accueil::signalerAuDemarrage(const QString &message)
 {
     // one message at a time: a later one waits for the first to be read
-    if (!m_avis) {
-        m_avis = new PopUp(this);
-        m_avis->setModal(true);
-        m_avis->setMessage(message);
-    }
-    m_avis->show();
+    if (m_avis)
+        m_avis->show();
+    else
+        m_avis = montrerPopUp(this, message);
     m_avis->raise();
 }

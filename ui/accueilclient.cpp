@@ -30,7 +30,6 @@ AccueilClient::AccueilClient(QWidget *parent)
     , ui(new Ui::AccueilClient)
 {
     ui->setupUi(this);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     ui->logo->setPixmap(QPixmap(QStringLiteral(":/images/petit_logo.png")));

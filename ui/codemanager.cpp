@@ -152,12 +152,9 @@ void CodeManager::onValiderClicked()
         return;
 
     if (!codeAccepte(ui->text_code->text())) {
-        auto *message = new PopUp(parentWidget());
-        message->setMessage(codeManagerConfigure().isEmpty()
-                                ? tr("Aucun code manager n'est configuré sur cet appareil.")
-                                : tr("Le code saisi n'est pas le bon"));
-        message->setModal(true);
-        message->show();
+        montrerPopUp(parentWidget(), codeManagerConfigure().isEmpty()
+                                         ? tr("Aucun code manager n'est configuré sur cet appareil.")
+                                         : tr("Le code saisi n'est pas le bon"));
         close();
         return;
     }

@@ -19,7 +19,6 @@ FicheCentre::FicheCentre(QWidget *parent)
             &FicheCentre::on_saisi_email_textChanged);
     // the host is part of the save rule: its change re-checks it
     connect(ui->saisi_smtp_host, &QLineEdit::textChanged, this, &FicheCentre::debloquerBoutons);
-    showFullScreen();
     setAttribute(Qt::WA_DeleteOnClose);
 
     chargerReglages();

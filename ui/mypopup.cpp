@@ -6,7 +6,7 @@
 #include "clients/ficheclient.h"
 #include "app/fichiers.h"
 #include "clients/liste.h"
-#include "ui/mybutton.h"
+#include "ui/ouinon.h"
 #include "ui/popup.h"
 #include "clients/requetesclient.h"
 #include "app/session.h"
@@ -37,16 +37,7 @@ MyPopUp::MyPopUp(QWidget *parent)
 {
     ui->setupUi(this);
     appliquerCadrePopUp(this);
-
-    auto *oui = new myButton(this, tr("OUI"), QRect(334, 200, 125, 50));
-    oui->setVisible(true);
-    oui->setActifBleu();
-    connect(oui, &QPushButton::released, this, &MyPopUp::on_btn_oui_clicked);
-
-    auto *non = new myButton(this, tr("NON"), QRect(114, 200, 125, 50));
-    non->setVisible(true);
-    non->setActifBleu();
-    connect(non, &QPushButton::released, this, &MyPopUp::on_btn_non_clicked);
+    ajouterOuiNon(this, &MyPopUp::on_btn_oui_clicked, &MyPopUp::on_btn_non_clicked);
 }
 
 MyPopUp::~MyPopUp()
@@ -181,8 +172,5 @@ void MyPopUp::remplacerEcran(mafenetre *suivant)
 
 void MyPopUp::avertir(QWidget *parent, const QString &texte)
 {
-    auto *message = new PopUp(parent);
-    message->setMessage(texte);
-    message->setModal(true);
-    message->show();
+    montrerPopUp(parent, texte);
 }

@@ -3,8 +3,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-MyScroll::MyScroll(QWidget *parent)
+MyScroll::MyScroll(QWidget *parent, Qt::Orientation axe)
     : QScrollArea(parent)
+    , m_axe(axe)
     , m_glisse(false)
     , m_dernierX(0)
     , m_dernierY(0)
@@ -17,8 +18,10 @@ void MyScroll::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint position = event->localPos().toPoint();
     if (m_glisse) {
-        QScrollBar *barre = verticalScrollBar();
-        barre->setValue(barre->value() + (m_dernierY - position.y()));
+        const bool vertical = m_axe == Qt::Vertical;
+        QScrollBar *barre = vertical ? verticalScrollBar() : horizontalScrollBar();
+        barre->setValue(barre->value()
+                        + (vertical ? m_dernierY - position.y() : m_dernierX - position.x()));
     }
     m_glisse = true;
     m_dernierX = position.x();

@@ -3,12 +3,12 @@
 
 #include <QScrollArea>
 
-// Scroll area whose content follows the finger vertically. The first move of
-// a drag only sets the anchor.
+// Scroll area whose content follows the finger along one axis, vertical
+// unless told otherwise. The first move of a drag only sets the anchor.
 class MyScroll : public QScrollArea
 {
 public:
-    explicit MyScroll(QWidget *parent = nullptr);
+    explicit MyScroll(QWidget *parent = nullptr, Qt::Orientation axe = Qt::Vertical);
     ~MyScroll() override;
 
 protected:
@@ -16,6 +16,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    Qt::Orientation m_axe;
     bool m_glisse;
     int m_dernierX;
     int m_dernierY;

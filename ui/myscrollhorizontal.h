@@ -1,24 +1,16 @@
 #ifndef MYSCROLLHORIZONTAL_H
 #define MYSCROLLHORIZONTAL_H
 
-#include <QScrollArea>
+#include "ui/myscroll.h"
 
-// Scroll area whose content follows the finger horizontally. The first move of
-// a drag only sets the anchor.
-class MyScrollHorizontal : public QScrollArea
+// The touch scroll area along the horizontal axis, the name the forms use.
+class MyScrollHorizontal : public MyScroll
 {
 public:
-    explicit MyScrollHorizontal(QWidget *parent = nullptr);
-    ~MyScrollHorizontal() override;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
-private:
-    bool m_glisse;
-    int m_dernierX;
-    int m_dernierY;
+    explicit MyScrollHorizontal(QWidget *parent = nullptr)
+        : MyScroll(parent, Qt::Horizontal)
+    {
+    }
 };
 
 #endif // MYSCROLLHORIZONTAL_H

@@ -36,6 +36,15 @@ void PopUp::showEvent(QShowEvent *event)
     mafenetre::showEvent(event);
 }
 
+PopUp *montrerPopUp(QWidget *parent, const QString &message)
+{
+    auto *popUp = new PopUp(parent);
+    popUp->setMessage(message);
+    popUp->setModal(true);
+    popUp->show();
+    return popUp;
+}
+
 bool PopUp::close()
 {
     done(QDialog::Accepted);

@@ -30,4 +30,7 @@ private:
     Ui::PopUp *ui;
 };
 
+// A PopUp over parent with the message, modal and shown; parent stays open.
+PopUp *montrerPopUp(QWidget *parent, const QString &message);
+
 #endif // POPUP_H

@@ -6,7 +6,7 @@
 #include "ui/cadrepopup.h"
 #include "ui/codemanager.h"
 #include "clients/liste.h"
-#include "ui/mybutton.h"
+#include "ui/ouinon.h"
 #include "clients/nouveauclient.h"
 #include "app/session.h"
 #include "ui/transition.h"
@@ -28,15 +28,7 @@ PopUpQuitter::PopUpQuitter(QWidget *parent)
         move(taille.width() / 2 - width() / 2, taille.height() / 2 - height() / 2);
     }
 
-    auto *oui = new myButton(this, tr("OUI"), QRect(334, 200, 125, 50));
-    oui->setVisible(true);
-    oui->setActifBleu();
-    connect(oui, &QPushButton::released, this, &PopUpQuitter::onOuiClicked);
-
-    auto *non = new myButton(this, tr("NON"), QRect(114, 200, 125, 50));
-    non->setVisible(true);
-    non->setActifBleu();
-    connect(non, &QPushButton::released, this, &PopUpQuitter::onNonClicked);
+    ajouterOuiNon(this, &PopUpQuitter::onOuiClicked, &PopUpQuitter::onNonClicked);
 }
 
 PopUpQuitter::~PopUpQuitter()

@@ -4,11 +4,16 @@
 
 #include <QCoreApplication>
 
+void afficherEcran(QWidget *ecran)
+{
+    ecran->setWindowModality(Qt::ApplicationModal);
+    ecran->showFullScreen();
+}
+
 void passerLaMain(QWidget *courant, mafenetre *suivant)
 {
-    suivant->setModal(true);
     QObject::connect(suivant, &mafenetre::OkToclose, courant, &QWidget::close, connexionRelais);
-    suivant->show();
+    afficherEcran(suivant);
 }
 
 ProgressWidget *afficherAttente(QWidget *courant, const QString &phrase)
@@ -33,11 +38,10 @@ void finirAttente(mafenetre *suivant, ProgressWidget *attente, QWidget *courant,
 void remplacerEcranCouvert(QWidget *popUp, QWidget *ecranCouvert, mafenetre *suivant,
                            const std::function<void()> &avantAffichage)
 {
-    suivant->setModal(true);
     QObject::connect(suivant, &mafenetre::OkToclose, popUp, &QWidget::close, connexionRelais);
     if (avantAffichage)
         avantAffichage();
-    suivant->show();
+    afficherEcran(suivant);
     if (ecranCouvert)
         ecranCouvert->close();
     else

@@ -13,15 +13,19 @@ class ProgressWidget;
 constexpr Qt::ConnectionType connexionRelais =
     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
 
-// Makes suivant modal, lets it close courant 300 ms after it is shown, and
-// shows it. suivant must have been built with courant's parent widget.
+// Shows a screen: modal first, so that it blocks the windows under it while
+// it is open, then full screen. Screens never show themselves.
+void afficherEcran(QWidget *ecran);
+
+// Lets suivant close courant 300 ms after it is shown, and shows it as a
+// screen. suivant must have been built with courant's parent widget.
 void passerLaMain(QWidget *courant, mafenetre *suivant);
 
 // Replaces the screen covered by a pop-up: suivant, built with the covered
 // screen's parent, is made modal and closes the pop-up 300 ms after it shows;
-// avantAffichage runs just before it is shown; then the covered screen closes
-// at once, taking the pop-up with it (the pop-up itself closes when nothing
-// is covered).
+// avantAffichage runs just before it is shown full screen; then the covered
+// screen closes at once, taking the pop-up with it (the pop-up itself closes
+// when nothing is covered).
 void remplacerEcranCouvert(QWidget *popUp, QWidget *ecranCouvert, mafenetre *suivant,
                            const std::function<void()> &avantAffichage = {});
 
@@ -32,6 +36,15 @@ Ecran *ouvrirEcran(QWidget *courant)
     auto *suivant = new Ecran(courant->parentWidget());
     passerLaMain(courant, suivant);
     return suivant;
+}
+
+// Builds a full screen over courant and shows it; courant stays open under it.
+template <class Ecran>
+Ecran *ouvrirEcranDessus(QWidget *courant)
+{
+    auto *ecran = new Ecran(courant);
+    afficherEcran(ecran);
+    return ecran;
 }
 
 // Builds an overlay over courant, modal, and shows it; courant stays open.

@@ -11,6 +11,7 @@
 #include "clients/homepage.h"
 #include "ui/mybutton.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -110,7 +111,7 @@ void TestHomePage::cleanup()
 HomePage *TestHomePage::ouvrir()
 {
     auto *page = new HomePage(m_racine);
-    page->setModal(true);
+    afficherEcran(page);
     return page;
 }
 

@@ -457,6 +457,7 @@ void TestQuestionEnregistrement::homonymes()
     setCivilite("M.");
     fixer("mode_1", "2");
     QPointer<HomePage> accueil = new HomePage(m_racine);
+    afficherEcran(accueil);
     QTest::mouseClick(bouton(accueil, "bilan_capillaire"), Qt::LeftButton);
     QTRY_VERIFY(accueil.isNull());
     auto *q = m_racine->findChild<Question *>(QString(), Qt::FindDirectChildrenOnly);
@@ -473,3 +474,4 @@ void TestQuestionEnregistrement::homonymes()
 
 QTEST_MAIN(TestQuestionEnregistrement)
 #include "tst_questionenregistrement.moc"
+#include "ui/transition.h"

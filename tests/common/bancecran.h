@@ -7,6 +7,7 @@
 
 #include "app/ressources.h"
 #include "platform/polices.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,7 +64,7 @@ inline double mediane(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Builds Ecran over parent, shows it modal and runs the event loop until its
+// Builds Ecran over parent, shows it through the hand-over and runs the event loop until its
 // first paint; the elapsed ms in *ms, the processor ms in *processeur when given.
 template <class Ecran>
 Ecran *peindreEcran(QWidget *parent, double *ms, double *processeur = nullptr)
@@ -72,8 +73,7 @@ Ecran *peindreEcran(QWidget *parent, double *ms, double *processeur = nullptr)
     t.start();
     const double debut = tempsProcesseur();
     auto *ecran = new Ecran(parent);
-    ecran->setModal(true);
-    ecran->show();
+    afficherEcran(ecran);
     attendrePeinture(ecran, 30000);
     *ms = t.nsecsElapsed() / 1e6;
     if (processeur)

@@ -7,6 +7,7 @@
 #include "ui/popup.h"
 #include "ui/progresswidget.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -273,6 +274,7 @@ void ParcoursAccueilTest::capturer(const QString &nom)
 AccueilClient *ParcoursAccueilTest::demarrer()
 {
     m_accueil = new Accueil;
+    afficherEcran(m_accueil);
     if (!QTest::qWaitForWindowExposed(m_accueil)) {
         m_echec = QStringLiteral("the splash is not shown");
         return nullptr;

@@ -102,6 +102,7 @@ void PopUpsTest::cleanup()
 void PopUpsTest::ouvrirFicheClient()
 {
     m_ecran = new FicheClient(m_racine);
+    afficherEcran(m_ecran);
     QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
 }
 

@@ -7,6 +7,7 @@
 #include "app/fichiers.h"
 #include "clients/question.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -114,7 +115,7 @@ Question *QuestionTest::ouvrir(const QString &parcours)
 {
     setParcours(parcours);
     auto *q = new Question(m_racine);
-    q->setModal(true);
+    afficherEcran(q);
     return q;
 }
 

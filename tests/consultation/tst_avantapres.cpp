@@ -17,6 +17,7 @@
 #include "consultation/photoavantapres.h"
 #include "ui/popup.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -114,6 +115,7 @@ void TestAvantApres::cleanup()
 AvantApres *TestAvantApres::ouvrir()
 {
     m_ecran = new AvantApres(m_racine.get());
+    afficherEcran(m_ecran);
     return m_ecran;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/popup.h"
 #include "consultation/sebometrie.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDir>
 #include <QImage>
@@ -132,8 +133,7 @@ Comparatif *TestComparatif::ouvrir(int code)
     m_ecranMesure = ecran;
     setMesureComparee(code);
     m_comparaison = new Comparatif(ecran);
-    m_comparaison->setModal(true);
-    m_comparaison->show();
+    afficherEcran(m_comparaison);
     return m_comparaison;
 }
 
@@ -359,6 +359,7 @@ void TestComparatif::depuisEcranAnalyse()
         ecran = new Pellicules(m_racine.get());
     }
     m_ecranMesure = ecran;
+    afficherEcran(ecran);
     QTest::mouseClick(ecran->findChild<QPushButton *>("comparatif"), Qt::LeftButton);
     m_comparaison = ecran->findChild<Comparatif *>();
     QVERIFY(m_comparaison);

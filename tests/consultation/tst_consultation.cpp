@@ -13,6 +13,7 @@
 #include "clients/question.h"
 #include "results/resultat.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDir>
 #include <QImage>
@@ -135,6 +136,7 @@ void TestConsultation::cleanup()
 Consultation *TestConsultation::ouvrir()
 {
     m_hub = new Consultation(m_racine.get());
+    afficherEcran(m_hub);
     return m_hub;
 }
 

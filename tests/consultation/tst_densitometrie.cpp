@@ -12,6 +12,7 @@
 #include "ui/mqlabel.h"
 #include "ui/popup.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDir>
 #include <QImage>
@@ -104,6 +105,7 @@ void TestDensitometrie::cleanup()
 Densitometrie *TestDensitometrie::ouvrir()
 {
     m_ecran = new Densitometrie(m_racine.get());
+    afficherEcran(m_ecran);
     return m_ecran;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/popup.h"
 #include "consultation/preview.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDir>
 #include <QImage>
@@ -155,6 +156,7 @@ ecranPDV *TestEcranPDV::ouvrir(int code, bool troisPhotos, bool avantApres)
 {
     setMesureEnCours(code);
     m_ecran = new ecranPDV(m_racine.get(), troisPhotos, avantApres);
+    afficherEcran(m_ecran);
     return m_ecran;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/menuderoulant.h"
 #include "ui/popup.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDir>
 #include <QImage>
@@ -141,6 +142,7 @@ void TestEpaisseur::cleanup()
 Epaisseur *TestEpaisseur::ouvrir()
 {
     m_ecran = new Epaisseur(m_racine.get());
+    afficherEcran(m_ecran);
     return m_ecran;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/popup.h"
 #include "consultation/sebometrie.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,6 +147,7 @@ QWidget *TestSebumPellicules::ouvrir(const Ecran &e)
         m_ecran = new sebometrie(m_racine.get());
     else
         m_ecran = new Pellicules(m_racine.get());
+    afficherEcran(m_ecran);
     return m_ecran;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/popup.h"
 #include "consultation/sensibilite.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QDir>
 #include <QImage>
@@ -97,6 +98,7 @@ void TestSensibilite::cleanup()
 Sensibilite *TestSensibilite::ouvrir()
 {
     m_ecran = new Sensibilite(m_racine.get());
+    afficherEcran(m_ecran);
     return m_ecran;
 }
 

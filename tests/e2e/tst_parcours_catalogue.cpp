@@ -20,6 +20,7 @@
 #include "ui/menuderoulant.h"
 #include "ui/popupquitter.h"
 #include "tests/common/parcourstest.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -234,6 +235,7 @@ void TestParcoursCatalogue::catalogue()
     QCOMPARE(produits.size(), 21);
 
     m_accueil = new Accueil;
+    afficherEcran(m_accueil);
     QVERIFY(QTest::qWaitForWindowExposed(m_accueil));
     AccueilClient *accueilClient = attendre<AccueilClient>(8000);
     EXIGER(accueilClient);

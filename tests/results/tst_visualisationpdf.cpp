@@ -15,6 +15,7 @@
 #include "ui/progresswidget.h"
 #include "app/session.h"
 #include "results/visualisationpdf.h"
+#include "ui/transition.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -128,8 +129,7 @@ VisualisationPDF *TestVisualisationPdf::ouvrir(int source)
 {
     setSourcePdf(source);
     auto *v = new VisualisationPDF(m_ecran.get());
-    v->setModal(true);
-    v->show();
+    afficherEcran(v);
     return v;
 }
 

@@ -16,6 +16,7 @@
 #include "clients/nouveauclient.h"
 #include "app/sauvegarde.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -111,8 +112,7 @@ void TestAccueilClient::cleanup()
 AccueilClient *TestAccueilClient::nouvelAccueil()
 {
     m_ecran = new AccueilClient(m_racine);
-    m_ecran->setModal(true);
-    m_ecran->show();
+    afficherEcran(m_ecran);
     return QTest::qWaitForWindowExposed(m_ecran) ? m_ecran.data() : nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "app/reglages.h"
 #include "app/sauvegarde.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -98,6 +99,7 @@ void TestCodeManager::init()
     m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
     m_ecran = new AccueilClient(m_racine);
+    afficherEcran(m_ecran);
     QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
     m_clavier.appels.clear();
     qInstallMessageHandler(messageHandler);

@@ -2,17 +2,20 @@
 #include "tests/common/environnementtest.h"
 #include "tests/common/fenetrestest.h"
 #include "ui/mafenetre.h"
+#include "ui/mybutton.h"
 #include "ui/popup.h"
 #include "app/sauvegarde.h"
 #include "ui/transition.h"
 
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-// A bare full screen, built the way every screen builds itself.
+// A bare full screen, built the way every screen builds itself: the
+// hand-over shows it.
 class Ecran : public mafenetre
 {
 public:
@@ -20,7 +23,6 @@ public:
         : mafenetre(parent)
     {
         resize(1280, 800);
-        showFullScreen();
         setAttribute(Qt::WA_DeleteOnClose);
     }
 };
@@ -73,6 +75,7 @@ private slots:
         EnvironnementTest env;
         Accueil splash;
         auto *a = new Ecran(&splash);
+        afficherEcran(a);
         QVERIFY(attendreOkToclose(a));
         QPointer<Ecran> ancien(a);
         QFile::remove(env.chemin("velmra_log.txt"));
@@ -81,6 +84,7 @@ private slots:
         Ecran *b = ouvrirEcran<Ecran>(a);
         QCOMPARE(b->parentWidget(), &splash);
         QVERIFY(b->isModal());
+        QVERIFY(b->isFullScreen());
         QVERIFY(a->isVisible() && b->isVisible());
         QVERIFY(QTest::qWaitFor([&] { return ancien.isNull(); }, 3000));
         QVERIFY(b->isVisible());
@@ -101,6 +105,7 @@ private slots:
         EnvironnementTest env;
         Accueil splash;
         QPointer<Ecran> ecran(new Ecran(&splash));
+        afficherEcran(ecran.data());
         PopUp *popUp = ouvrirOverlay<PopUp>(ecran.data());
         popUp->setMessage("message");
         QPointer<PopUp> garde(popUp);
@@ -111,6 +116,39 @@ private slots:
         // the overlay goes with its screen
         delete ecran.data();
         QVERIFY(garde.isNull());
+    }
+
+    // The screen shown last blocks the one it replaces, while a pop-up opened
+    // over it later still takes input.
+    void ecranModalBloqueLesAutres()
+    {
+        EnvironnementTest env;
+        Accueil splash;
+        auto *a = new Ecran(&splash);
+        auto *boutonA = new QPushButton(QStringLiteral("A"), a);
+        boutonA->setGeometry(0, 0, 200, 100);
+        afficherEcran(a);
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        // through the window, as a touch arrives
+        QSignalSpy clicsA(boutonA, &QPushButton::clicked);
+        toucher(a, boutonA->geometry().center());
+        QCOMPARE(clicsA.count(), 1);
+
+        QPointer<Ecran> ancien(a);
+        Ecran *b = ouvrirEcran<Ecran>(a);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCOMPARE(QApplication::activeModalWidget(), b);
+        QVERIFY(!ancien.isNull());
+        toucher(a, boutonA->geometry().center());
+        QCOMPARE(clicsA.count(), 1);
+
+        PopUp *popUp = montrerPopUp(b, QStringLiteral("message"));
+        QVERIFY(QTest::qWaitForWindowExposed(popUp));
+        QSignalSpy lu(popUp, &QDialog::accepted);
+        toucher(popUp, seulBoutonTactile(popUp)->geometry().center());
+        QCOMPARE(lu.count(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return ancien.isNull(); }, 3000));
+        delete b;
     }
 };
 

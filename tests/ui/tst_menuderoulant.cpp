@@ -18,6 +18,7 @@
 #include "clients/nouveauclient.h"
 #include "ui/popupquitter.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -88,6 +89,7 @@ void TestMenuDeroulant::init()
     m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
     m_ecran = new AccueilClient(m_racine);
+    afficherEcran(m_ecran);
     QVERIFY(QTest::qWaitForWindowExposed(m_ecran));
 }
 
