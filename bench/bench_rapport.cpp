@@ -83,7 +83,8 @@ int memoire()
     setIdClient("1");
     const long depart = pointeMemoireKo();
     const ResultatEnregistrement r = enregistrerConsultation(
-        { "Stimulant", "Soin long", "12", "00-00-0000", "--h--" }, QDateTime::currentDateTime());
+        { "Stimulant", "Soin long", "12", "00-00-0000", "--h--" }, QDateTime::currentDateTime(),
+        CreerPdf::creerDiagnostic);
     const long apresEnregistrement = pointeMemoireKo();
     setSourcePdf(3);
     {

@@ -2,7 +2,7 @@
 
 #include "fuzz/cibles.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static int argc = 1;
     static char nom[] = "fuzz_" VLM_CIBLE;
     static char *argv[] = { nom, nullptr };
-    new QApplication(argc, argv);
+    new QGuiApplication(argc, argv);
     preparerCiblesFuzz();
     cible = cibleFuzz(QStringLiteral(VLM_CIBLE));
     if (!cible) {

@@ -1,20 +1,9 @@
 #include "results/creerpdf.h"
 
-#include "app/cheminstravail.h"
-#include "results/rapport.h"
-#include "app/session.h"
-
 #include <QDebug>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-
-CreerPdf::~CreerPdf() = default;
-
-QString CreerPdf::cheminRapport()
-{
-    return cheminAnalyse(NOM_RAPPORT);
-}
 
 bool CreerPdf::creerDiagnostic()
 {
@@ -43,18 +32,4 @@ bool CreerPdf::creerDiagnostic(const DonneesRapport &donnees, const QString &che
         return false;
     }
     return true;
-}
-
-QString cheminPdfSource(int source)
-{
-    switch (source) {
-    case 1:
-        return getCheminPdfBilan1();
-    case 2:
-        return getCheminPdfBilan2();
-    case 3:
-        return CreerPdf::cheminRapport();
-    default:
-        return QString("");
-    }
 }

@@ -1,6 +1,6 @@
 #include "results/email.h"
 
-#include "results/creerpdf.h"
+#include "results/rapport.h"
 #include "app/reglages.h"
 #include "app/session.h"
 

@@ -1,6 +1,6 @@
 #include "results/enregistrement.h"
 
-#include "results/creerpdf.h"
+#include "results/rapport.h"
 #include "app/cheminstravail.h"
 #include "clients/dossierclient.h"
 #include "clients/requetesclient.h"
@@ -59,14 +59,14 @@ QVariantList donneesRapport(const PlanSoin &plan, const QString &date)
 }
 
 // The report is written anew: an old one is never left to be copied.
-bool ecrireRapport()
+bool ecrireRapportNeuf(EcrivainRapport ecrireRapport)
 {
     const QString chemin = CreerPdf::cheminRapport();
     if (QFileInfo::exists(chemin))
         qDebug() << (QFile::remove(chemin) ? "remove diag file" : "remove diag file not ok");
     else
         qDebug() << "diag file not here";
-    return CreerPdf::creerDiagnostic();
+    return ecrireRapport();
 }
 
 // Copies source over cible; false when cible is not a copy afterwards.
@@ -89,7 +89,8 @@ QString heureBilanLibre(const QString &idClient, const QString &date, const QStr
     return libre;
 }
 
-ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDateTime &maintenant)
+ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDateTime &maintenant,
+                                               EcrivainRapport ecrireRapport)
 {
     ResultatEnregistrement r;
     const QString id = getIdClient();
@@ -114,7 +115,7 @@ ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDate
 
     r.dossier = dossierBilan(id, date, heure);
     r.dossierCree = QDir().mkpath(r.dossier);
-    r.rapportEcrit = ecrireRapport();
+    r.rapportEcrit = ecrireRapportNeuf(ecrireRapport);
 
     for (const char *nom : FICHIERS_BILAN) {
         const QString fichier = QLatin1String(nom);

@@ -24,9 +24,15 @@ struct ResultatEnregistrement
     bool enregistre() const { return !clientIntrouvable && echec == EchecLignes::Aucune; }
 };
 
-// Saves the plan for the session's client at maintenant. When the rows
-// cannot be stored nothing is changed (database, session, files).
-ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDateTime &maintenant);
+// Writes the report of the session state to CreerPdf::cheminRapport(); false
+// when it could not (CreerPdf::creerDiagnostic, in the ui library).
+using EcrivainRapport = bool (*)();
+
+// Saves the plan for the session's client at maintenant; the report is
+// written by ecrireRapport. When the rows cannot be stored nothing is changed
+// (database, session, files).
+ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDateTime &maintenant,
+                                               EcrivainRapport ecrireRapport);
 
 // The time key of a new bilan: heure, or heure + "-2", "-3"... when the
 // client already has that folder or history row.

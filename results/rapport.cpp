@@ -1,15 +1,22 @@
 #include "results/rapport.h"
 
-#include "results/creerpdf.h"
+#include "app/cheminstravail.h"
 #include "app/reglagescentre.h"
 #include "app/session.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
 namespace {
+
+// the report's texts keep the translation context of the report writer
+struct Rapport
+{
+    Q_DECLARE_TR_FUNCTIONS(CreerPdf)
+};
 
 const QString FAMILLE = QStringLiteral("Helvetica Neue");
 
@@ -26,9 +33,9 @@ void peindreTitres(QPainter &p)
         QString texte;
         QRect zone;
     } titres[] = {
-        { CreerPdf::tr("VOTRE DIAGNOSTIC CAPILLAIRE VELMORA"), QRect(201, 131, 367, 24) },
-        { CreerPdf::tr("RECOMMANDATION PRODUITS VELMORA ACTIVE"), QRect(201, 538, 367, 24) },
-        { CreerPdf::tr("RECOMMANDATION SOINS CABINE"), QRect(201, 909, 367, 24) },
+        { Rapport::tr("VOTRE DIAGNOSTIC CAPILLAIRE VELMORA"), QRect(201, 131, 367, 24) },
+        { Rapport::tr("RECOMMANDATION PRODUITS VELMORA ACTIVE"), QRect(201, 538, 367, 24) },
+        { Rapport::tr("RECOMMANDATION SOINS CABINE"), QRect(201, 909, 367, 24) },
     };
     // a title wider than its box stays whole, centred on it
     for (const auto &t : titres)
@@ -41,9 +48,9 @@ void peindreLegendes(QPainter &p)
         QString texte;
         int y;
     } legendes[] = {
-        { CreerPdf::tr("DENSITÉ"), 211 },     { CreerPdf::tr("ÉPAISSEUR"), 275 },
-        { CreerPdf::tr("SENSIBILITÉ"), 338 }, { CreerPdf::tr("SÉBUM"), 400 },
-        { CreerPdf::tr("PELLICULES"), 463 },
+        { Rapport::tr("DENSITÉ"), 211 },     { Rapport::tr("ÉPAISSEUR"), 275 },
+        { Rapport::tr("SENSIBILITÉ"), 338 }, { Rapport::tr("SÉBUM"), 400 },
+        { Rapport::tr("PELLICULES"), 463 },
     };
     for (const auto &l : legendes)
         p.drawText(QRect(560, l.y, 112, 14), Qt::AlignLeft | Qt::AlignVCenter, l.texte);
@@ -56,11 +63,11 @@ void peindreAxesRadar(QPainter &p)
         QRect zone;
         int alignement;
     } axes[] = {
-        { CreerPdf::tr("DENSITÉ"), QRect(194, 204, 90, 18), Qt::AlignCenter },
-        { CreerPdf::tr("PELLICULES"), QRect(41, 295, 397, 29), Qt::AlignLeft | Qt::AlignVCenter },
-        { CreerPdf::tr("ÉPAISSEUR"), QRect(41, 295, 397, 29), Qt::AlignRight | Qt::AlignVCenter },
-        { CreerPdf::tr("SÉBUM"), QRect(136, 453, 215, 25), Qt::AlignLeft | Qt::AlignVCenter },
-        { CreerPdf::tr("SENSIBILITÉ"), QRect(136, 453, 215, 25), Qt::AlignRight | Qt::AlignVCenter },
+        { Rapport::tr("DENSITÉ"), QRect(194, 204, 90, 18), Qt::AlignCenter },
+        { Rapport::tr("PELLICULES"), QRect(41, 295, 397, 29), Qt::AlignLeft | Qt::AlignVCenter },
+        { Rapport::tr("ÉPAISSEUR"), QRect(41, 295, 397, 29), Qt::AlignRight | Qt::AlignVCenter },
+        { Rapport::tr("SÉBUM"), QRect(136, 453, 215, 25), Qt::AlignLeft | Qt::AlignVCenter },
+        { Rapport::tr("SENSIBILITÉ"), QRect(136, 453, 215, 25), Qt::AlignRight | Qt::AlignVCenter },
     };
     for (const auto &a : axes)
         p.drawText(a.zone, a.alignement, a.texte);
@@ -77,11 +84,11 @@ void peindreSensibilite(QPainter &p, const QString &libelle)
 {
     const QString rougeur = QStringLiteral(":/images/libelle_rougeur_pdf.png");
     const QString irritation = QStringLiteral(":/images/libelle_irritation_pdf.png");
-    if (libelle == CreerPdf::tr("ROUGEURS")) {
+    if (libelle == Rapport::tr("ROUGEURS")) {
         peindrePastille(p, rougeur, 343);
-    } else if (libelle == CreerPdf::tr("IRRITATIONS")) {
+    } else if (libelle == Rapport::tr("IRRITATIONS")) {
         peindrePastille(p, irritation, 343);
-    } else if (libelle == CreerPdf::tr("ROUGEURS & IRRITATIONS")) {
+    } else if (libelle == Rapport::tr("ROUGEURS & IRRITATIONS")) {
         peindrePastille(p, rougeur, 333);
         peindrePastille(p, irritation, 353);
     } else {
@@ -101,21 +108,21 @@ void peindreJauge(QPainter &p, const QString &fichier, int y)
 QString phraseSoin(const DonneesRapport &d)
 {
     QString axe;
-    if (d.axeSoin == CreerPdf::tr("Stimulant"))
-        axe = CreerPdf::tr("de stimuler");
-    else if (d.axeSoin == CreerPdf::tr("Apaisant"))
-        axe = CreerPdf::tr("d'apaiser");
+    if (d.axeSoin == Rapport::tr("Stimulant"))
+        axe = Rapport::tr("de stimuler");
+    else if (d.axeSoin == Rapport::tr("Apaisant"))
+        axe = Rapport::tr("d'apaiser");
     QString duree;
-    if (d.dureeSoin == CreerPdf::tr("Soin court"))
-        duree = CreerPdf::tr("courte");
-    else if (d.dureeSoin == CreerPdf::tr("Soin long"))
-        duree = CreerPdf::tr("longue");
-    return CreerPdf::tr("Sur la base du bilan capillaire établi, votre conseiller beauté Velmora "
+    if (d.dureeSoin == Rapport::tr("Soin court"))
+        duree = Rapport::tr("courte");
+    else if (d.dureeSoin == Rapport::tr("Soin long"))
+        duree = Rapport::tr("longue");
+    return Rapport::tr("Sur la base du bilan capillaire établi, votre conseiller beauté Velmora "
                         "vous recommande un")
-        + QLatin1Char('\n') + CreerPdf::tr("protocole de soins cabine afin ") + axe
-        + CreerPdf::tr(" votre cuir chevelu. Pour un résultat optimal,\nnous vous conseillons "
+        + QLatin1Char('\n') + Rapport::tr("protocole de soins cabine afin ") + axe
+        + Rapport::tr(" votre cuir chevelu. Pour un résultat optimal,\nnous vous conseillons "
                        "un forfait de ")
-        + d.forfaitSoin + CreerPdf::tr(" soins de ") + duree + CreerPdf::tr(" durée.");
+        + d.forfaitSoin + Rapport::tr(" soins de ") + duree + Rapport::tr(" durée.");
 }
 
 // --- product strip -------------------------------------------------------------
@@ -295,7 +302,7 @@ void peindreRapport(QPainter &p, const DonneesRapport &d, const QRectF &page)
     p.setFont(police(FAMILLE, 8, 50));
     if (!d.telCentre.isEmpty()) {
         const QString pied = d.nomCentre + QStringLiteral(" : ") + d.adresseCentre
-            + QLatin1Char(' ') + CreerPdf::tr("Tel. : ") + d.telCentre;
+            + QLatin1Char(' ') + Rapport::tr("Tel. : ") + d.telCentre;
         p.drawText(QRect(0, 1047, 767, 20), Qt::AlignCenter, pied);
     }
 
@@ -362,4 +369,23 @@ void peindreBandeProduits(QPainter &p, int gamme1, int gamme2, const EtapesChois
 
     p.setPen(penAvant);
     p.setFont(policeAvant);
+}
+
+QString CreerPdf::cheminRapport()
+{
+    return cheminAnalyse(NOM_RAPPORT);
+}
+
+QString cheminPdfSource(int source)
+{
+    switch (source) {
+    case 1:
+        return getCheminPdfBilan1();
+    case 2:
+        return getCheminPdfBilan2();
+    case 3:
+        return CreerPdf::cheminRapport();
+    default:
+        return QString("");
+    }
 }

@@ -55,4 +55,14 @@ void peindreBandeProduits(QPainter &p, int gamme1, int gamme2, const EtapesChois
 // A value as the report prints it: general format, six significant digits.
 QString texteValeur(double valeur);
 
+// The report's file; its writer (results/creerpdf) is in the ui library.
+namespace CreerPdf {
+// "./Photo_Analyse/Diagnostic_capillaire.pdf"
+QString cheminRapport();
+}
+
+// The report file of a source value: 1 cheminPdfBilan1, 2 cheminPdfBilan2,
+// 3 the running consultation's report; "" otherwise.
+QString cheminPdfSource(int source);
+
 #endif // RAPPORT_H

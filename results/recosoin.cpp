@@ -189,7 +189,8 @@ void RecoSoin::Enregistrer()
 {
     ProgressWidget *attente = afficherAttente(this, tr("Veuillez patienter, enregistrement des données..."));
     const ResultatEnregistrement resultat = enregistrerConsultation(
-        { axeChoisi, dureeChoisie, forfaitChoisi, dateVide, heureVide }, QDateTime::currentDateTime());
+        { axeChoisi, dureeChoisie, forfaitChoisi, dateVide, heureVide }, QDateTime::currentDateTime(),
+        CreerPdf::creerDiagnostic);
     if (!resultat.enregistre()) {
         QMessageBox::critical(this, titreErreurEnregistrement(resultat),
                               texteErreurEnregistrement(resultat));

@@ -1,6 +1,8 @@
+// VLM_TEST_CORE: links the core library alone.
+
 #include "app/basededonnees.h"
 #include "tests/common/environnementtest.h"
-#include "app/sauvegarde.h"
+#include "app/journal.h"
 
 #include <QSqlDatabase>
 #include <QtTest>

@@ -1,5 +1,6 @@
 // VLM_TEST_SERIAL: runs the program itself, which holds a machine-wide
 // single-instance segment.
+// VLM_TEST_CORE: links the core library alone.
 #include "tests/common/environnementtest.h"
 #include "app/fichiers.h"
 #include "app/ressources.h"

@@ -1,5 +1,6 @@
 // File utilities: copy without overwriting, folder removal, clearing of the
 // analysis folder's working images.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 #include "tests/common/fichierstest.h"

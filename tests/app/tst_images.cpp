@@ -1,6 +1,7 @@
 // The placeholder artwork as users see it until the installation's own
 // replaces it: icons drawn as their symbols, white texts readable on the
 // backgrounds, no symbol where a screen has no button.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 

@@ -1,3 +1,5 @@
+// VLM_TEST_CORE: links the core library alone.
+
 #include "tests/common/environnementtest.h"
 #include "app/reglages.h"
 

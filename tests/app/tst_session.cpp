@@ -1,5 +1,7 @@
+// VLM_TEST_CORE: links the core library alone.
+
 #include "tests/common/environnementtest.h"
-#include "app/sauvegarde.h"
+#include "app/journal.h"
 #include "app/session.h"
 
 #include <QTranslator>

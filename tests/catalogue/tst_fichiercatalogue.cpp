@@ -1,5 +1,6 @@
 // The catalogue file reader, the line keys and product numbers, and the two
 // shipped catalogue files with the command that installs them.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 

@@ -116,7 +116,8 @@ QString TestBilans::enregistrer(int n, int heure, int minute)
     densite.fill(couleurBilan(n));
     densite.save("./Photo_Analyse/densite.bmp");
     const ResultatEnregistrement r = enregistrerConsultation(
-        { "Stimulant", "Soin long", "8", "00-00-0000", "--h--" }, QDateTime(JOUR, QTime(heure, minute)));
+        { "Stimulant", "Soin long", "8", "00-00-0000", "--h--" }, QDateTime(JOUR, QTime(heure, minute)),
+        CreerPdf::creerDiagnostic);
     return r.enregistre() && r.rapportEcrit ? r.dossier : QString();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/mybutton.h"
 #include "clients/question.h"
 #include "app/session.h"
+#include "ui/transition.h"
 
 #include <QAbstractButton>
 #include <QApplication>

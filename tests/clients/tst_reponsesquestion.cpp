@@ -1,5 +1,6 @@
 // Stored answer codes turned back into the answer widget they check,
 // including values this program never writes.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "clients/reponsesquestion.h"
 

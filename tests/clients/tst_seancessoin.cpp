@@ -1,5 +1,6 @@
 // Care sessions in the real database: labels, done marks, package numbering
 // and the all-or-nothing append, the tick of one exact row.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 #include "tests/common/basedonneestest.h"

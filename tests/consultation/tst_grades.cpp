@@ -1,5 +1,6 @@
 // Grading of the five measurements, at and around every boundary, with the
 // display words in French and through the English translation.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 

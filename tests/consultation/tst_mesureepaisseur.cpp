@@ -1,5 +1,6 @@
 // Thickness arithmetic: pixels to micrometres, the capped value, the mean of
 // the measured photos, and the three levels around their boundaries.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 

@@ -1,4 +1,5 @@
 // Reading the threshold file, as the hub does at every opening.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 

@@ -233,7 +233,8 @@ void TestParcoursEmail::depuisLePlanDeSoin()
 void TestParcoursEmail::depuisLeBilanDuDossierClient()
 {
     const ResultatEnregistrement r = enregistrerConsultation(
-        { "Apaisant", "Soin court", "8", "00-00-0000", "--h--" }, QDateTime::currentDateTime());
+        { "Apaisant", "Soin court", "8", "00-00-0000", "--h--" }, QDateTime::currentDateTime(),
+        CreerPdf::creerDiagnostic);
     QVERIFY(r.enregistre());
     const QByteArray rapportBilan = lireFichier(r.dossier + "/Diagnostic_capillaire.pdf");
     QVERIFY(rapportBilan.startsWith("%PDF"));

@@ -1,5 +1,6 @@
 // Every stored input of the fuzz targets (seeds and the inputs that once
 // crashed a reader) replayed through the same entries as the targets.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "fuzz/cibles.h"
 #include "tests/common/environnementtest.h"

@@ -1,3 +1,5 @@
+// VLM_TEST_CORE: links the core library alone.
+
 #include "platform/analyse.h"
 #include "platform/lecturephoto.h"
 #include "tests/common/environnementtest.h"

@@ -1,3 +1,5 @@
+// VLM_TEST_CORE: links the core library alone.
+
 #include "platform/clavierprocessus.h"
 #include "tests/common/environnementtest.h"
 

@@ -2,12 +2,13 @@
 // languages, the attachment chosen by the e-mail source, and whole sends on
 // the global thread pool to a real SMTP server on 127.0.0.1, whose outcome
 // comes back once, on the GUI thread.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 #include "tests/common/serveursmtptest.h"
 
 #include "results/email.h"
-#include "app/sauvegarde.h"
+#include "app/journal.h"
 #include "app/session.h"
 
 #include <QSettings>

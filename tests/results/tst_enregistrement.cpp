@@ -32,6 +32,12 @@ PlanSoin plan(const QString &forfait = "12", const QString &axe = "Stimulant",
     return { axe, duree, forfait, "00-00-0000", "--h--" };
 }
 
+// The saving with the program's report writer.
+ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDateTime &maintenant)
+{
+    return ::enregistrerConsultation(plan, maintenant, CreerPdf::creerDiagnostic);
+}
+
 // Every row of table for the client, columns joined by "|"; NULL shows as <null>.
 QStringList lignes(const QString &table, int idClient)
 {

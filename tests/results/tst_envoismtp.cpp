@@ -1,6 +1,7 @@
 // The SMTP layer against a real SMTP server on 127.0.0.1: what arrives
 // (envelope, headers, text, attachment bytes) in the three connection types,
 // with and without a login, and each way a send fails.
+// VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
 #include "tests/common/serveursmtptest.h"
