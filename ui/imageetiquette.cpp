@@ -1,5 +1,7 @@
 #include "ui/imageetiquette.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmapCache>
 
@@ -32,5 +34,12 @@ void poserImage(QLabel *etiquette, const QString &chemin, const std::function<QP
 {
     const auto lire = [&] { return charger ? charger(chemin) : QPixmap(chemin); };
     const QSize taille = tailleImageFixe(etiquette);
-    etiquette->setPixmap(taille.isEmpty() ? lire() : imageALaTaille(chemin, taille, lire));
+    if (taille.isEmpty()) {
+        etiquette->setPixmap(lire());
+        return;
+    }
+    // a file replaced on disk is another picture, as for QPixmap's own cache
+    const QFileInfo fichier(chemin);
+    const QString cle = QStringLiteral("%1:%2:").arg(fichier.lastModified().toMSecsSinceEpoch()).arg(fichier.size()) + chemin;
+    etiquette->setPixmap(imageALaTaille(cle, taille, lire));
 }

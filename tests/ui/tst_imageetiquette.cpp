@@ -58,6 +58,7 @@ private slots:
     void memePeinture();
     void gardeeSansRelire();
     void imageIllisibleRelue();
+    void fichierRemplace();
 
 private:
     std::unique_ptr<EnvironnementTest> m_env;
@@ -200,6 +201,33 @@ void TestImageEtiquette::imageIllisibleRelue()
     poserImage(etiquette, chemin, charger);
     QCOMPARE(lectures, 2);
     QCOMPARE(etiquette->pixmap(Qt::ReturnByValue).size(), QSize(157, 440));
+}
+
+// A picture file replaced on disk is shown anew, not the kept one.
+void TestImageEtiquette::fichierRemplace()
+{
+    const QString chemin = QDir::current().absoluteFilePath(QStringLiteral("produit.png"));
+    const auto ecrire = [&](const QColor &couleur, const QDateTime &date) {
+        QImage image(200, 560, QImage::Format_RGB32);
+        image.fill(couleur);
+        QVERIFY(image.save(chemin));
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::ReadWrite));
+        QVERIFY(fichier.setFileTime(date, QFileDevice::FileModificationTime));
+    };
+    const QDateTime hier = QDateTime::currentDateTime().addDays(-1);
+    ecrire(Qt::red, hier);
+    {
+        QWidget parent;
+        QLabel *etiquette = placer(&parent, LibreSansDisposition);
+        poserImage(etiquette, chemin);
+        QCOMPARE(etiquette->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10), QColor(Qt::red));
+    }
+    ecrire(Qt::blue, hier.addSecs(60));
+    QWidget parent;
+    QLabel *etiquette = placer(&parent, LibreSansDisposition);
+    poserImage(etiquette, chemin);
+    QCOMPARE(etiquette->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestImageEtiquette)
