@@ -7,6 +7,7 @@
 #include "catalogue/ficheproduit.h"
 #include "ui/menuderoulant.h"
 #include "app/session.h"
+#include "ui/imageetiquette.h"
 #include "ui/transition.h"
 
 #include <QDebug>
@@ -63,7 +64,7 @@ void CatalogueProduits::fillLine(const QString &cle)
             continue;
         ui->gamme->setText(p.Gamme);
         noms[cellule]->setText(QStringLiteral("<center>") + p.Nom + QStringLiteral("</center>"));
-        images[cellule]->setPixmap(imageProduit(p.Image));
+        poserImage(images[cellule], p.Image, imageProduit);
         ui->cible->setText(p.Cible);
         ui->action->setText(p.Actions);
         // from the eighth row of the line on, every row goes into the last cell

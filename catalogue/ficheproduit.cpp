@@ -8,6 +8,7 @@
 #include "catalogue/fichiercatalogue.h"
 #include "ui/menuderoulant.h"
 #include "app/session.h"
+#include "ui/imageetiquette.h"
 #include "ui/transition.h"
 
 #include <QPixmap>
@@ -94,7 +95,7 @@ bool FicheProduit::remplir(const QString &cle, const QString &nom)
     ui->text_descriptif->setText(produit->Descriptif);
     ui->text_propriete->setText(produit->Propriete);
     ui->text_utilisation->setText(produit->Utilisation);
-    ui->img_produit->setPixmap(imageProduit(produit->Image));
+    poserImage(ui->img_produit, produit->Image, imageProduit);
     return true;
 }
 

@@ -281,8 +281,9 @@ void TestFicheProduit::contenu()
              QString::fromUtf8("▪ Sans sulfate\n▪ Sans paraben"));
     QCOMPARE(fiche->findChild<QTextEdit *>("text_descriptif")->toPlainText(), l.descriptif);
     QCOMPARE(fiche->findChild<QTextEdit *>("text_utilisation")->toPlainText(), l.utilisation);
+    // the picture of the file, already at the size the label shows it (157 x 440)
     const QImage image = fiche->findChild<QLabel *>("img_produit")->pixmap()->toImage();
-    QCOMPARE(image.size(), QSize(200, 560));
+    QCOMPARE(image.size(), QSize(157, 440));
     QCOMPARE(image.pixelColor(10, 10), QColor(Qt::red));
 }
 
