@@ -3,6 +3,8 @@
 
 #include <QProgressBar>
 
+struct ModeleAnneau;
+
 // Ring gauge showing the bar's value as a percentage; at least 400 x 400.
 class CircleProgressBar : public QProgressBar
 {
@@ -13,7 +15,13 @@ public:
     ~CircleProgressBar() override;
 
 protected:
+    // The same gauge drawn after another model (colours and widths).
+    CircleProgressBar(const ModeleAnneau &modele, QWidget *parent);
+
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    const ModeleAnneau *m_modele;
 };
 
 #endif // CIRCLEPROGRESSBAR_H
