@@ -3,7 +3,6 @@
 
 #include "clients/ficheclient.h"
 #include "clients/formulaireclient.h"
-#include "ui/menuderoulant.h"
 #include "clients/messagesclient.h"
 #include "ui/mybutton.h"
 #include "app/session.h"
@@ -22,10 +21,11 @@ const char STYLE_MARQUE[] = "QListView {color: #5a5b5e;}"
 } // namespace
 
 EditClient::EditClient(QWidget *parent)
-    : mafenetre(parent)
+    : EcranFormulaireClient(parent)
     , ui(new Ui::EditClient)
 {
     ui->setupUi(this);
+    initialiserChamps(champsClient(ui));
     appliquerMasques(champs());
     resize(1280, 800);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -56,9 +56,7 @@ EditClient::EditClient(QWidget *parent)
     }
     ui->champMarque->setText(client.connaissanceMarque);
 
-    boutonEnregistrer = creerBoutonEnregistrer(this, tr("ENREG."));
-    connect(boutonEnregistrer, &QPushButton::released, this, &EditClient::on_suivant_clicked);
-    debloquerSuivant();
+    installerBoutonEnregistrer(tr("ENREG."));
 }
 
 EditClient::~EditClient()
@@ -66,65 +64,20 @@ EditClient::~EditClient()
     delete ui;
 }
 
-ChampsClient EditClient::champs() const
-{
-    return champsClient(ui);
-}
-
-void EditClient::on_retour_clicked()
+void EditClient::retourner()
 {
     ouvrirEcran<FicheClient>(this);
 }
 
-void EditClient::on_deplier_clicked()
-{
-    ouvrirOverlay<MenuDeroulant>(this);
-}
-
-void EditClient::on_fleche_clicked()
-{
-    ui->marque->showPopup();
-}
-
-void EditClient::on_marque_currentTextChanged(const QString &arg1)
-{
-    ui->champMarque->setText(arg1);
-}
-
-void EditClient::on_nom_textChanged(const QString &arg1)
-{
-    if (arg1.isEmpty())
-        bloquerSuivant();
-    else
-        debloquerSuivant();
-}
-
-void EditClient::on_prenom_textChanged(const QString &arg1)
-{
-    on_nom_textChanged(arg1);
-}
-
-void EditClient::debloquerSuivant()
-{
-    debloquerBouton(boutonEnregistrer, champs());
-}
-
-void EditClient::bloquerSuivant()
-{
-    bloquerBouton(boutonEnregistrer, champs());
-}
-
-void EditClient::on_suivant_clicked()
+void EditClient::enregistrer()
 {
     Enregistrer();
 }
 
 void EditClient::Enregistrer()
 {
-    if (!dateNaissanceValide(ui->naissance->text())) {
-        montrerInformation(this, tr(TEXTE_DATE_INVALIDE));
+    if (!naissanceAcceptee())
         return;
-    }
 
     const IdentiteClient client = lireFormulaire(champs(), nullptr);
     if (const char *manque = valeurManquante(false, true, client.nom, client.prenom)) {

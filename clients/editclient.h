@@ -1,18 +1,15 @@
 #ifndef EDITCLIENT_H
 #define EDITCLIENT_H
 
-#include "ui/mafenetre.h"
+#include "clients/ecranformulaireclient.h"
 
 namespace Ui {
 class EditClient;
 }
 
-class myButton;
-struct ChampsClient;
-
 // Edit-client form: corrects the current client's row and returns to the
 // client file.
-class EditClient : public mafenetre
+class EditClient : public EcranFormulaireClient
 {
     Q_OBJECT
 
@@ -21,22 +18,13 @@ public:
     ~EditClient() override;
 
 private slots:
-    void on_retour_clicked();
-    void on_deplier_clicked();
-    void on_fleche_clicked();
-    void on_marque_currentTextChanged(const QString &arg1);
-    void on_nom_textChanged(const QString &arg1);
-    void on_prenom_textChanged(const QString &arg1);
-    void debloquerSuivant();
-    void bloquerSuivant();
-    void on_suivant_clicked();
     void Enregistrer();
 
 private:
-    ChampsClient champs() const;
+    void retourner() override;
+    void enregistrer() override;
 
     Ui::EditClient *ui;
-    myButton *boutonEnregistrer = nullptr;
 };
 
 #endif // EDITCLIENT_H

@@ -4,7 +4,6 @@
 #include "ui/accueilclient.h"
 #include "clients/formulaireclient.h"
 #include "clients/homepage.h"
-#include "ui/menuderoulant.h"
 #include "clients/messagesclient.h"
 #include "ui/mybutton.h"
 #include "clients/requetesclient.h"
@@ -25,10 +24,11 @@ const char STYLE_MARQUE[] = "QListView {color: #525558;}"
 } // namespace
 
 NouveauClient::NouveauClient(QWidget *parent)
-    : mafenetre(parent)
+    : EcranFormulaireClient(parent)
     , ui(new Ui::NouveauClient)
 {
     ui->setupUi(this);
+    initialiserChamps(champsClient(ui));
     appliquerMasques(champs());
     resize(1280, 800);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,19 +45,12 @@ NouveauClient::NouveauClient(QWidget *parent)
     ui->marque->setCurrentText(QString(""));
     ui->champMarque->clear();
 
-    boutonEnregistrer = creerBoutonEnregistrer(this, tr("ENREG."));
-    connect(boutonEnregistrer, &QPushButton::released, this, &NouveauClient::on_suivant_clicked);
-    debloquerSuivant();
+    installerBoutonEnregistrer(tr("ENREG."));
 }
 
 NouveauClient::~NouveauClient()
 {
     delete ui;
-}
-
-ChampsClient NouveauClient::champs() const
-{
-    return champsClient(ui);
 }
 
 void NouveauClient::QuestionnaireVide()
@@ -68,37 +61,9 @@ void NouveauClient::QuestionnaireVide()
     viderQuestionnaire();
 }
 
-void NouveauClient::on_retour_clicked()
+void NouveauClient::retourner()
 {
     ouvrirEcran<AccueilClient>(this);
-}
-
-void NouveauClient::on_deplier_clicked()
-{
-    ouvrirOverlay<MenuDeroulant>(this);
-}
-
-void NouveauClient::on_fleche_clicked()
-{
-    ui->marque->showPopup();
-}
-
-void NouveauClient::on_marque_currentTextChanged(const QString &arg1)
-{
-    ui->champMarque->setText(arg1);
-}
-
-void NouveauClient::on_nom_textChanged(const QString &arg1)
-{
-    if (arg1.isEmpty())
-        bloquerSuivant();
-    else
-        debloquerSuivant();
-}
-
-void NouveauClient::on_prenom_textChanged(const QString &arg1)
-{
-    on_nom_textChanged(arg1);
 }
 
 void NouveauClient::itwasclicked()
@@ -106,28 +71,11 @@ void NouveauClient::itwasclicked()
     debloquerSuivant();
 }
 
-void NouveauClient::debloquerSuivant()
-{
-    debloquerBouton(boutonEnregistrer, champs());
-}
-
-void NouveauClient::bloquerSuivant()
-{
-    bloquerBouton(boutonEnregistrer, champs());
-}
-
-void NouveauClient::on_suivant_clicked()
-{
-    enregistrer();
-}
-
 void NouveauClient::enregistrer()
 {
-    if (!dateNaissanceValide(ui->naissance->text())) {
-        montrerInformation(this, tr(TEXTE_DATE_INVALIDE));
+    if (!naissanceAcceptee())
         return;
-    }
-    boutonEnregistrer->setEnabled(false);
+    boutonEnregistrer()->setEnabled(false);
 
     const IdentiteClient client = lireFormulaire(champs(), CONTEXTE);
     if (const char *manque = valeurManquante(true, ui->femme->isChecked() || ui->homme->isChecked(),

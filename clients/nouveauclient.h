@@ -1,17 +1,14 @@
 #ifndef NOUVEAUCLIENT_H
 #define NOUVEAUCLIENT_H
 
-#include "ui/mafenetre.h"
+#include "clients/ecranformulaireclient.h"
 
 namespace Ui {
 class NouveauClient;
 }
 
-class myButton;
-struct ChampsClient;
-
 // New-client form: creates a Client row and continues to the client home page.
-class NouveauClient : public mafenetre
+class NouveauClient : public EcranFormulaireClient
 {
     Q_OBJECT
 
@@ -20,24 +17,14 @@ public:
     ~NouveauClient() override;
 
 private slots:
-    void on_retour_clicked();
-    void on_deplier_clicked();
-    void on_fleche_clicked();
-    void on_marque_currentTextChanged(const QString &arg1);
-    void on_nom_textChanged(const QString &arg1);
-    void on_prenom_textChanged(const QString &arg1);
     void itwasclicked();
-    void debloquerSuivant();
-    void bloquerSuivant();
-    void on_suivant_clicked();
-    void enregistrer();
+    void enregistrer() override;
     void QuestionnaireVide();
 
 private:
-    ChampsClient champs() const;
+    void retourner() override;
 
     Ui::NouveauClient *ui;
-    myButton *boutonEnregistrer = nullptr;
 };
 
 #endif // NOUVEAUCLIENT_H
