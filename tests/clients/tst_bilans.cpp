@@ -95,10 +95,8 @@ void TestBilans::init()
     initialiserDossiers();
     setLangue(0);
     m_hote.reset(new QWidget);
-    m_id = ajouterClient("Martin", "Alice");
-    setIdClient(QString::number(m_id));
-    remplirConsultation();
-    ecrireImagesConsultation();
+    m_id = clientConsulte();
+    QVERIFY(m_id > 0);
     setCheminPdfBilan1(QString());
     setCheminPdfBilan2(QString());
 }

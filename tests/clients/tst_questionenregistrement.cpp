@@ -29,20 +29,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-namespace {
-
-int compterLignes(const QString &table, int id)
-{
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE idClient = ?").arg(table));
-    q.addBindValue(id);
-    if (!q.exec() || !q.next())
-        return -1;
-    return q.value(0).toInt();
-}
-
-} // namespace
-
 class TestQuestionEnregistrement : public QuestionTest
 {
     Q_OBJECT

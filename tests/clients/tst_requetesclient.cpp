@@ -28,29 +28,9 @@ const char QUESTION_ANCIENNE[] =
     "etat_2 text, etat_3 text, divers_1 text, divers_2 text, divers_3 text, divers_4 text, "
     "divers_5 text, divers_6 text)";
 
-// The client tables after Client, keyed by idClient.
-const QStringList TABLES { "Question", "Historique", "Mesures", "RecoSoin", "PDFTable" };
-
-int compter(const QString &table, const QString &colonne, int id)
-{
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, colonne));
-    q.addBindValue(id);
-    return q.exec() && q.next() ? q.value(0).toInt() : -1;
-}
-
-// The client's rows in Client, then in each of TABLES.
-QList<int> lignes(int id)
-{
-    QList<int> n { compter(QStringLiteral("Client"), QStringLiteral("id"), id) };
-    for (const QString &table : TABLES)
-        n << compter(table, QStringLiteral("idClient"), id);
-    return n;
-}
-
 bool ajouterLignes(int id)
 {
-    for (const QString &table : TABLES) {
+    for (const QString &table : TABLES_CLIENT) {
         QSqlQuery q;
         q.prepare(QStringLiteral("INSERT INTO %1 (idClient) VALUES (?)").arg(table));
         q.addBindValue(id);
@@ -150,7 +130,7 @@ void TestRequetesClient::suppression()
                                           [&] {
                                               ++appels;
                                               // the rows are gone when it runs
-                                              return lignes(m_client).count(0) == 6 && validation;
+                                              return lignesClient(m_client).count(0) == 6 && validation;
                                           },
                                           &texte);
 
@@ -158,8 +138,8 @@ void TestRequetesClient::suppression()
     QCOMPARE(texte, supprime ? QStringLiteral("inchangé") : erreur);
     QCOMPARE(appels, bloquee.isEmpty() ? 1 : 0);
     const QList<int> vide { 0, 0, 0, 0, 0, 0 };
-    QCOMPARE(lignes(m_client), supprime ? vide : tout);
-    QCOMPARE(lignes(m_autre), tout);
+    QCOMPARE(lignesClient(m_client), supprime ? vide : tout);
+    QCOMPARE(lignesClient(m_autre), tout);
     // the transaction is closed either way
     QVERIFY(QSqlDatabase::database().transaction());
     QVERIFY(QSqlDatabase::database().rollback());
@@ -183,7 +163,7 @@ void TestRequetesClient::questionAncienne()
     }
     // opening the file again leaves the table as it is
     QVERIFY(EnvironnementTest::ouvrirBase());
-    QCOMPARE(compter(QStringLiteral("Question"), QStringLiteral("idClient"), m_client), 1);
+    QCOMPARE(compterLignes(QStringLiteral("Question"), m_client), 1);
 
     ecrireToutesLesReponses(QStringLiteral("x"));
     QVERIFY(chargerQuestionnaire(QString::number(m_client)));

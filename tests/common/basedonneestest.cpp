@@ -55,3 +55,21 @@ QStringList seancesSoin(int idClient)
                                                    requete.value(2).toString());
     return resultat;
 }
+
+const QStringList TABLES_CLIENT { "Question", "Historique", "Mesures", "PDFTable", "RecoSoin" };
+
+int compterLignes(const QString &table, int id, const QString &colonne)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, colonne));
+    q.addBindValue(id);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
+QList<int> lignesClient(int id)
+{
+    QList<int> lignes { compterLignes(QStringLiteral("Client"), id, QStringLiteral("id")) };
+    for (const QString &table : TABLES_CLIENT)
+        lignes << compterLignes(table, id);
+    return lignes;
+}

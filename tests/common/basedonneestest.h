@@ -4,6 +4,7 @@
 // Rows written and read back directly in the open test database.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
 
@@ -20,5 +21,14 @@ qlonglong ajouterSeance(int idClient, const QVariant &nbrSoin, const QVariant &d
 
 // The client's care sessions in written order: "nbrSoin|date|heure".
 QStringList seancesSoin(int idClient);
+
+// The tables that hold a client's history, keyed by idClient.
+extern const QStringList TABLES_CLIENT;
+
+// Rows of table whose colonne is id; -1 when the count fails.
+int compterLignes(const QString &table, int id, const QString &colonne = QStringLiteral("idClient"));
+
+// The client's rows in Client, then in each of TABLES_CLIENT.
+QList<int> lignesClient(int id);
 
 #endif // BASEDONNEESTEST_H

@@ -2,6 +2,7 @@
 
 #include "app/cheminstravail.h"
 #include "app/session.h"
+#include "tests/common/basedonneestest.h"
 
 #include <QImage>
 
@@ -53,4 +54,13 @@ void ecrireImagesConsultation(const QSize &taille)
     jauge.fill(Qt::white);
     jauge.save(cheminAnalyse(NOM_BAR_SEBUM));
     jauge.save(cheminAnalyse(NOM_BAR_PELLICULE));
+}
+
+int clientConsulte()
+{
+    const int id = ajouterClient(QStringLiteral("Martin"), QStringLiteral("Alice"));
+    setIdClient(QString::number(id));
+    remplirConsultation();
+    ecrireImagesConsultation();
+    return id;
 }

@@ -23,4 +23,8 @@ void remplirConsultation();
 // radar and the two gauges into "./Photo_Analyse/".
 void ecrireImagesConsultation(const QSize &taille = QSize(320, 240));
 
+// In the open test base: client Alice Martin added and made the current
+// client, with a finished consultation and its images. Her id, or -1.
+int clientConsulte();
+
 #endif // CONSULTATIONTEST_H

@@ -33,16 +33,6 @@ void fixer(const QString &nom, const QString &valeur)
     accesReponses()[indexReponse(nom)].ecrire(valeur);
 }
 
-int compterLignes(const QString &table, int id)
-{
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE idClient = ?").arg(table));
-    q.addBindValue(id);
-    if (!q.exec() || !q.next())
-        return -1;
-    return q.value(0).toInt();
-}
-
 int compterTout(const QString &table)
 {
     QSqlQuery q;

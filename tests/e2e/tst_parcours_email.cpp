@@ -81,11 +81,8 @@ void TestParcoursEmail::init()
     m_env.reset(new EnvironnementTest);
     QVERIFY(EnvironnementTest::ouvrirBase());
     initialiserDossiers();
-    m_id = ajouterClient("Martin", "Alice");
+    m_id = clientConsulte();
     QVERIFY(m_id > 0);
-    setIdClient(QString::number(m_id));
-    remplirConsultation();
-    ecrireImagesConsultation();
     setCivilite(QStringLiteral("Mme"));
     setEmail(QStringLiteral("alice@exemple.test"));
     m_serveur.reset(new ServeurSmtpTest(m_env->chemin("certificats")));

@@ -105,11 +105,8 @@ void TestEnregistrement::init()
     qInstallMessageHandler(messageHandler);
     QVERIFY(EnvironnementTest::ouvrirBase());
     initialiserDossiers();
-    m_id = ajouterClient("Martin", "Alice");
+    m_id = clientConsulte();
     QVERIFY(m_id > 0);
-    setIdClient(QString::number(m_id));
-    remplirConsultation();
-    ecrireImagesConsultation();
     for (auto set : { setDateSoin, setDureeSoin, setForfaitSoin, setAxeSoin })
         set(QString(""));
 }

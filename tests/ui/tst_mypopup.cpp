@@ -38,8 +38,6 @@
 
 namespace {
 
-const QStringList TABLES_CLIENT { "Question", "Historique", "Mesures", "PDFTable", "RecoSoin" };
-
 QStringList inventaireComplet(const QStringList &fichiers)
 {
     QStringList entrees = fichiers;
@@ -50,25 +48,6 @@ QStringList inventaireComplet(const QStringList &fichiers)
     entrees.removeDuplicates();
     entrees.sort();
     return entrees;
-}
-
-int compter(const QString &table, const QString &colonne, int id)
-{
-    QSqlQuery requete;
-    requete.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :id").arg(table, colonne));
-    requete.bindValue(QStringLiteral(":id"), QString::number(id));
-    if (!requete.exec() || !requete.next())
-        return -1;
-    return requete.value(0).toInt();
-}
-
-// Rows of the client in Client and in each history table, in that order.
-QList<int> lignesClient(int id)
-{
-    QList<int> lignes { compter(QStringLiteral("Client"), QStringLiteral("id"), id) };
-    for (const QString &table : TABLES_CLIENT)
-        lignes << compter(table, QStringLiteral("idClient"), id);
-    return lignes;
 }
 
 const QString REFUS = QStringLiteral("Aucun client valide n'est sélectionné : rien n'a été supprimé.");
@@ -316,12 +295,12 @@ void TestMyPopUp::reinitialisationEchecs()
     QCOMPARE(vus, messages);
 
     // the tables still there are cleared, for this client only
-    QCOMPARE(compter(QStringLiteral("Client"), QStringLiteral("id"), m_client), 1);
+    QCOMPARE(compterLignes(QStringLiteral("Client"), m_client, QStringLiteral("id")), 1);
     for (const QString &table : TABLES_CLIENT) {
         if (tablesSupprimees.contains(table))
             continue;
-        QCOMPARE(compter(table, QStringLiteral("idClient"), m_client), 0);
-        QCOMPARE(compter(table, QStringLiteral("idClient"), m_autre), 1);
+        QCOMPARE(compterLignes(table, m_client), 0);
+        QCOMPARE(compterLignes(table, m_autre), 1);
     }
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 
