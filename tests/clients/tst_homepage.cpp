@@ -4,6 +4,7 @@
 // VLM_TEST_XVFB: the touch zones are found by their place on the screen.
 
 #include "tests/common/environnementtest.h"
+#include "tests/common/questiontest.h"
 #include "tests/common/basedonneestest.h"
 #include "tests/common/fenetrestest.h"
 
@@ -46,14 +47,12 @@ QStringList presents(const QStringList &fichiers)
 
 } // namespace
 
-class TestHomePage : public QObject
+class TestHomePage : public QuestionTest
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void reinitialisation_data();
     void reinitialisation();
@@ -68,44 +67,13 @@ private slots:
 
 private:
     HomePage *ouvrir();
-
-    std::unique_ptr<EnvironnementTest> m_env;
-    QWidget *m_racine = nullptr;
-    std::unique_ptr<QTranslator> m_anglais;
 };
 
-void TestHomePage::initTestCase()
-{
-    preparerProcessusTest();
-}
-
+// the questionnaire's client, on her way to the questionnaire
 void TestHomePage::init()
 {
-    m_env = std::make_unique<EnvironnementTest>();
-    QVERIFY(EnvironnementTest::ouvrirBase());
-    initialiserDossiers();
-    const int id = ajouterClient(QStringLiteral("Martin"), QStringLiteral("Alice"));
-    QVERIFY(id > 0);
-    setIdClient(QString::number(id));
-    setNom(QStringLiteral("Martin"));
-    setPrenom(QStringLiteral("Alice"));
+    QuestionTest::init();
     setParcours(QStringLiteral("question"));
-
-    m_racine = nouvelleRacine();
-    QVERIFY(QTest::qWaitForWindowExposed(m_racine));
-}
-
-void TestHomePage::cleanup()
-{
-    delete m_racine;
-    m_racine = nullptr;
-    supprimerFenetresRestantes();
-    if (m_anglais) {
-        QCoreApplication::removeTranslator(m_anglais.get());
-        m_anglais.reset();
-        setLangue(0);
-    }
-    m_env.reset();
 }
 
 HomePage *TestHomePage::ouvrir()
@@ -258,12 +226,8 @@ void TestHomePage::entete()
     QFETCH(QString, nom);
     QFETCH(QString, texte);
 
-    if (anglais) {
-        m_anglais = std::make_unique<QTranslator>();
-        QVERIFY(m_anglais->load(QStringLiteral(":/lang_files/VelmoraV3_en.qm")));
-        QCoreApplication::installTranslator(m_anglais.get());
-        setLangue(1);
-    }
+    if (anglais)
+        installerAnglais();
     setPrenom(prenom);
     setNom(nom);
     HomePage *page = ouvrir();
