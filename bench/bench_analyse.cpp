@@ -15,7 +15,7 @@
 
 #include "platform/analyse.h"
 #include "consultation/grades.h"
-#include "tests/common/scalpsynth.h"
+#include "platform/scalpsynth.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -4,7 +4,7 @@
 #include "platform/lecturephoto.h"
 #include "tests/common/environnementtest.h"
 #include "consultation/grades.h"
-#include "tests/common/scalpsynth.h"
+#include "platform/scalpsynth.h"
 
 #include <QDataStream>
 #include <QDir>

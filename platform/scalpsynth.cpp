@@ -1,4 +1,4 @@
-#include "tests/common/scalpsynth.h"
+#include "platform/scalpsynth.h"
 
 #include <algorithm>
 #include <cmath>
