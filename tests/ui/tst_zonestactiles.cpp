@@ -4,7 +4,6 @@
 
 #include "../catalogue/aidecatalogue.h"
 #include "../results/aideresultats.h"
-#include "tests/common/basedonneestest.h"
 #include "tests/common/consultationtest.h"
 #include "tests/common/environnementtest.h"
 #include "tests/common/fenetrestest.h"
@@ -57,6 +56,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <functional>
@@ -194,6 +194,25 @@ QRect partVisible(QWidget *w, QWidget *fenetre)
     return r & fenetre->rect();
 }
 
+// The page that w lies on, when a finger drags it into view; nullptr for none.
+QScrollArea *pageDe(QWidget *w, QWidget *fenetre)
+{
+    for (QWidget *p = w->parentWidget(); p && p != fenetre; p = p->parentWidget()) {
+        if (auto *page = qobject_cast<QScrollArea *>(p); page && page->widget() && page->widget()->isAncestorOf(w))
+            return page;
+    }
+    return nullptr;
+}
+
+// Brings w into view on its page, as a finger drags the page.
+void amenerEnVue(QWidget *w, QWidget *fenetre)
+{
+    if (QScrollArea *page = pageDe(w, fenetre)) {
+        page->ensureWidgetVisible(w, 0, 0);
+        QCoreApplication::processEvents();
+    }
+}
+
 // A name that finds the same widget again on a new instance of the screen.
 QString identifiant(QWidget *w, QWidget *fenetre)
 {
@@ -221,7 +240,7 @@ QMap<QString, QWidget *> cibles(QWidget *fenetre)
     for (QWidget *w : fenetre->findChildren<QWidget *>()) {
         if (w->window() != fenetre || !w->isVisible() || !estCible(w))
             continue;
-        if (partVisible(w, fenetre).isEmpty())
+        if (partVisible(w, fenetre).isEmpty() && !pageDe(w, fenetre))
             continue;
         trouvees.insert(identifiant(w, fenetre), w);
     }
@@ -368,6 +387,8 @@ void TestZonesTactiles::toucherLaCible()
     QWidget *w = cibles(fenetre).value(cible);
     QVERIFY2(w, qPrintable(cible + QStringLiteral(" not found again")));
     QCOMPARE(QApplication::activeModalWidget(), fenetre);
+    amenerEnVue(w, fenetre);
+    QVERIFY2(!partVisible(w, fenetre).isEmpty(), "out of sight");
 
     const QString ligne = QString::fromLatin1(QTest::currentDataTag());
     if (RECOUVERTS.contains(ligne)) {
