@@ -1,6 +1,7 @@
 #include "clients/formulaireclient.h"
 
 #include "clients/fondclient.h"
+#include "ui/legendes.h"
 #include "ui/mybutton.h"
 
 #include <QComboBox>
@@ -74,6 +75,8 @@ void habillerFormulaire(const ChampsClient &champs, const char *contexte,
     champs.homme->setStyleSheet(QString::fromLatin1(STYLE_RADIO));
     new LegendeCliquable(champs.txtFemme, champs.femme);
     new LegendeCliquable(champs.txtHomme, champs.homme);
+    // the civility heading runs over the corner of the menu button
+    laisserPasserLesTouches({ champs.txtCivilite });
 
     QComboBox *marque = champs.marque;
     auto *vue = new QListView(marque);

@@ -26,6 +26,7 @@ struct ChampsClient
     QRadioButton *homme;
     QLabel *txtFemme;
     QLabel *txtHomme;
+    QLabel *txtCivilite;
     QLineEdit *nom;
     QLineEdit *prenom;
     QLineEdit *email;
@@ -43,7 +44,7 @@ template <class Ui>
 ChampsClient champsClient(Ui *ui)
 {
     return { ui->fond_ecran, ui->retour, ui->fleche, ui->femme, ui->homme,
-             ui->txt_femme, ui->txt_homme, ui->nom, ui->prenom, ui->email, ui->naissance, ui->adresse,
+             ui->txt_femme, ui->txt_homme, ui->txt_civilite, ui->nom, ui->prenom, ui->email, ui->naissance, ui->adresse,
              ui->ville, ui->codepostal, ui->telephone, ui->marque, ui->champMarque,
              ui->logo };
 }

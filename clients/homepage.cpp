@@ -6,6 +6,7 @@
 #include "clients/ficheclient.h"
 #include "app/cheminstravail.h"
 #include "app/fichiers.h"
+#include "ui/legendes.h"
 #include "ui/menuderoulant.h"
 #include "clients/messagesclient.h"
 #include "results/plansoin.h"
@@ -22,6 +23,7 @@ HomePage::HomePage(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    laisserPasserLesTouches({ ui->txt_consultation, ui->txt_bilan_capillaire, ui->txt_bilan_avap });
 
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/home_page.jpg")));
 

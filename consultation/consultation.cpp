@@ -5,6 +5,7 @@
 #include "consultation/ecranpdv.h"
 #include "app/fichiers.h"
 #include "clients/homepage.h"
+#include "ui/legendes.h"
 #include "ui/menuderoulant.h"
 #include "ui/progresswidget.h"
 #include "clients/question.h"
@@ -44,6 +45,8 @@ Consultation::Consultation(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    laisserPasserLesTouches({ ui->titre_densite, ui->titre_epaisseur, ui->titre_sensibilite, ui->titre_sebum,
+                              ui->titre_pellicules });
 
     lireSeuil();
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());

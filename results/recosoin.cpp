@@ -6,6 +6,7 @@
 #include "results/ecranemail.h"
 #include "results/enregistrement.h"
 #include "results/impression.h"
+#include "ui/legendes.h"
 #include "ui/menuderoulant.h"
 #include "ui/mybutton.h"
 #include "results/plansoin.h"
@@ -35,6 +36,7 @@ RecoSoin::RecoSoin(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    laisserPasserLesTouches({ ui->txt_ANALYSE });
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
 

@@ -2,6 +2,7 @@
 #include "ui_accueilclient.h"
 
 #include "clients/liste.h"
+#include "ui/legendes.h"
 #include "ui/menuderoulant.h"
 #include "clients/nouveauclient.h"
 #include "app/session.h"
@@ -31,6 +32,7 @@ AccueilClient::AccueilClient(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    laisserPasserLesTouches({ ui->txt_nouveau_client, ui->txt_liste_client });
 
     ui->logo->setPixmap(QPixmap(QStringLiteral(":/images/petit_logo.png")));
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/menu2.jpg")));
