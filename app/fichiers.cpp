@@ -19,7 +19,15 @@ bool copierFichier(const QString &source, const QString &cible)
         return false;
     // copies out of the compiled-in resources arrive read-only
     QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
+    reserverAuProprietaire(cible);
     return true;
+}
+
+bool reserverAuProprietaire(const QString &chemin)
+{
+    const QFile::Permissions proprietaire = QFile::ReadOwner | QFile::WriteOwner
+        | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    return QFile::setPermissions(chemin, QFile::permissions(chemin) & proprietaire);
 }
 
 QPixmap lireImageSansCache(const QString &chemin)

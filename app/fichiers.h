@@ -6,8 +6,13 @@
 class QDir;
 class QPixmap;
 
-// Copies source to cible; never overwrites an existing cible.
+// Copies source to cible; never overwrites an existing cible. The copy is
+// readable and writable by its owner only.
 bool copierFichier(const QString &source, const QString &cible);
+
+// Keeps the owner's rights on the file and takes all others away: a copy
+// gets its source's permissions, whatever the file-creation mask.
+bool reserverAuProprietaire(const QString &chemin);
 
 // Removes the folder with everything in it, hidden entries included.
 bool supprimerDossier(const QDir &dossier);

@@ -13,8 +13,13 @@
 #include <QFont>
 #include <QLocale>
 
+#include <sys/stat.h>
+
 int main(int argc, char *argv[])
 {
+    // the log, the database, the client folders and their reports hold
+    // clients' data: nothing the program creates is for other users
+    ::umask(077);
     initialiserRessources();
     preferencePaysage();
 

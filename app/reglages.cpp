@@ -40,7 +40,7 @@ bool Reglages::enregistrer(const char *siEchec)
     if (m_store.status() == QSettings::NoError)
         return true;
     qWarning() << siEchec << m_store.status() << m_store.fileName();
-    return false;
+    return m_store.status() != QSettings::AccessError;
 }
 
 QString cheminDeploiement()

@@ -81,8 +81,9 @@ public:
     // The store's file.
     QString fichier() const;
 
-    // Writes the pending changes to the file; on a failure logs siEchec with
-    // the store's status and file, and returns false.
+    // Writes the pending changes to the file. Any error of the store is
+    // logged after siEchec with its status and file; false when the changes
+    // could not be written (an unreadable file is written over all the same).
     bool enregistrer(const char *siEchec);
 };
 

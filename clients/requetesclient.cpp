@@ -173,7 +173,8 @@ bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avant
     return true;
 }
 
-QList<DonneesClient> reinitialiserClientEnBase(const QString &id)
+bool reinitialiserClientEnBase(const QString &id, const std::function<bool()> &avantValidation,
+                               std::optional<DonneesClient> *echec, QString *erreur)
 {
     static const struct {
         DonneesClient donnees;
@@ -184,13 +185,34 @@ QList<DonneesClient> reinitialiserClientEnBase(const QString &id)
                    { DonneesClient::Questionnaire, "Question" },
                    { DonneesClient::Forfaits, "RecoSoin" } };
 
-    QList<DonneesClient> echecs;
+    const auto refuser = [&](std::optional<DonneesClient> table, const QString &texte) {
+        if (echec)
+            *echec = table;
+        if (erreur)
+            *erreur = texte;
+        return false;
+    };
+    // half a history is worse than none deleted: all or nothing
+    QSqlDatabase base = QSqlDatabase::database();
+    if (!base.transaction())
+        return refuser(std::nullopt, texteErreurBase(base.lastError()));
     for (const auto &t : tables) {
-        QSqlError erreur;
-        if (!supprimerLignes(t.table, "idClient", id, &erreur))
-            echecs << t.donnees;
+        QSqlError echecTable;
+        if (!supprimerLignes(t.table, "idClient", id, &echecTable)) {
+            base.rollback();
+            return refuser(t.donnees, texteErreurBase(echecTable));
+        }
     }
-    return echecs;
+    if (avantValidation && !avantValidation()) {
+        base.rollback();
+        return refuser(std::nullopt, QString());
+    }
+    if (!base.commit()) {
+        const QString texte = texteErreurBase(base.lastError());
+        base.rollback();
+        return refuser(std::nullopt, texte);
+    }
+    return true;
 }
 
 QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom,

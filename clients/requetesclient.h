@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Escapes a typed text for "LIKE ? ESCAPE '\'", so that "%" and "_" match
 // themselves.
@@ -46,10 +47,14 @@ bool supprimerClientEnBase(const QString &id, const std::function<bool()> &avant
 // Historique, Mesures, PDFTable, Question and RecoSoin.
 enum class DonneesClient { Historique, Mesures, Pdf, Questionnaire, Forfaits };
 
-// Deletes the client's rows of those tables, each on its own: a failure
-// leaves the others deleted. Returns the ones whose deletion failed, in that
-// order.
-QList<DonneesClient> reinitialiserClientEnBase(const QString &id);
+// Deletes the client's rows of those tables in one transaction, in that
+// order. avantValidation runs last, before the commit; when it returns false
+// everything is rolled back. False on any failure, nothing deleted: echec,
+// when given, then names the table whose deletion failed (none when the
+// transaction itself or avantValidation failed), and erreur receives the
+// database's text (empty when avantValidation refused).
+bool reinitialiserClientEnBase(const QString &id, const std::function<bool()> &avantValidation,
+                               std::optional<DonneesClient> *echec, QString *erreur);
 
 // The id of the current client: idActuel when it names a Client row with
 // this surname and first name, otherwise the newest row whose names match

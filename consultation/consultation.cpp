@@ -61,10 +61,9 @@ Consultation::~Consultation()
 
 void Consultation::lireSeuil()
 {
-    if (const std::optional<Seuils> seuils = ::lireSeuil()) {
-        setSeuil1(seuils->sebum);
-        setSeuil2(seuils->pellicules);
-    }
+    const Seuils seuils = ::lireSeuil();
+    setSeuil1(seuils.sebum);
+    setSeuil2(seuils.pellicules);
 }
 
 void Consultation::refreshAffichage()

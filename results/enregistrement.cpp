@@ -2,6 +2,7 @@
 
 #include "results/rapport.h"
 #include "app/cheminstravail.h"
+#include "app/fichiers.h"
 #include "clients/dossierclient.h"
 #include "clients/requetesclient.h"
 #include "app/session.h"
@@ -74,7 +75,10 @@ bool remplacerFichier(const QString &source, const QString &cible)
 {
     if (QFileInfo::exists(cible) && !QFile::remove(cible))
         return false;
-    return QFile::copy(source, cible);
+    if (!QFile::copy(source, cible))
+        return false;
+    reserverAuProprietaire(cible);
+    return true;
 }
 
 } // namespace

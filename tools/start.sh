@@ -6,9 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 bash tools/build.sh
+# what goes into the working folder is its owner's alone
+umask 077
 mkdir -p run
-# the deployment file holds the mail password: its owner alone may read it
-[ -e run/deploiement.ini ] || install -m 600 data/deploiement.ini run/deploiement.ini
+# the deployment file holds the codes and the mail password
+bash tools/installer-deploiement.sh run
 chmod 600 run/deploiement.ini
 cp -rn data/. run/
 cp -rn build/data/. run/

@@ -6,11 +6,13 @@
 #include "ui/mybutton.h"
 #include "ui/mypopup.h"
 #include "ui/popup.h"
+#include "app/essaiscode.h"
 #include "app/reglages.h"
 #include "app/session.h"
 #include "ui/transition.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -144,6 +146,24 @@ bool CodeManager::codeAccepte(const QString &saisi) const
     return !secours.isEmpty() && saisi == secours;
 }
 
+QString CodeManager::messageBlocage(int secondes) const
+{
+    QString duree;
+    if (secondes < 60)
+        duree = QStringLiteral("%1 s").arg(secondes);
+    else if (secondes % 60 == 0)
+        duree = QStringLiteral("%1 min").arg(secondes / 60);
+    else
+        duree = QStringLiteral("%1 min %2 s").arg(secondes / 60).arg(secondes % 60, 2, 10, QLatin1Char('0'));
+    return tr("Trop de codes erronés : nouvel essai possible dans %1.").arg(duree);
+}
+
+void CodeManager::refuser(const QString &message)
+{
+    montrerPopUp(parentWidget(), message);
+    close();
+}
+
 void CodeManager::onValiderClicked()
 {
     const QString mode = getActionEnCours();
@@ -151,13 +171,30 @@ void CodeManager::onValiderClicked()
         && mode != QLatin1String("fiche"))
         return;
 
-    if (!codeAccepte(ui->text_code->text())) {
-        montrerPopUp(parentWidget(), codeManagerConfigure().isEmpty()
-                                         ? tr("Aucun code manager n'est configuré sur cet appareil.")
-                                         : tr("Le code saisi n'est pas le bon"));
-        close();
+    // one count for every overlay of the run; never a typed code in the log
+    EssaisCode &essais = EssaisCode::partage();
+    if (const int reste = essais.secondesRestantes()) {
+        qWarning().noquote() << QStringLiteral("access code refused (%1): tries refused, %2 s left")
+                                    .arg(mode).arg(reste);
+        refuser(messageBlocage(reste));
         return;
     }
+    if (!codeAccepte(ui->text_code->text())) {
+        const int blocage = essais.echec();
+        QString ligne = QStringLiteral("access code refused (%1): wrong code, %2 in a row")
+                            .arg(mode).arg(essais.echecsDeSuite());
+        if (blocage > 0)
+            ligne += QStringLiteral(", tries refused for %1 s").arg(blocage);
+        qWarning().noquote() << ligne;
+        if (blocage > 0)
+            refuser(messageBlocage(blocage));
+        else if (codeManagerConfigure().isEmpty())
+            refuser(tr("Aucun code manager n'est configuré sur cet appareil."));
+        else
+            refuser(tr("Le code saisi n'est pas le bon"));
+        return;
+    }
+    essais.reussite();
 
     if (mode == QLatin1String("parametres")) {
         // the settings screen takes the place of the covered screen, so that

@@ -11,7 +11,9 @@ class CodeManager;
 
 // Access-code overlay: a dimmed full-window dialog with a masked code field.
 // On the right code it acts on actionEnCours: "parametres" opens the settings
-// screen, "reset" and "fiche" ask for confirmation of the deletion.
+// screen, "reset" and "fiche" ask for confirmation of the deletion. After
+// three wrong codes in a row every overlay of the run refuses tries for a
+// while (EssaisCode), a right code included.
 class CodeManager : public mafenetre
 {
     Q_OBJECT
@@ -31,6 +33,10 @@ public slots:
 
 private:
     bool codeAccepte(const QString &saisi) const;
+    // "Too many wrong codes" with the time left.
+    QString messageBlocage(int secondes) const;
+    // The message over the covered screen; the overlay closes.
+    void refuser(const QString &message);
 
     Ui::CodeManager *ui;
     myButton *m_annuler;

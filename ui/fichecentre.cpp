@@ -3,6 +3,7 @@
 
 #include "ui/accueilclient.h"
 #include "ui/menuderoulant.h"
+#include "ui/popup.h"
 #include "app/reglages.h"
 #include "ui/transition.h"
 
@@ -133,9 +134,13 @@ void FicheCentre::on_enregistrer_clicked()
         reglages.smtpHost.ecrire(ui->saisi_smtp_host->text());
         reglages.smtpConnection.ecrire(ui->connectionComboBox->currentIndex());
         reglages.smtpPort.ecrireTexte(ui->saisi_smtp_port->text());
-        reglages.enregistrer("settings not saved:");
-
-        ouvrirEcran<AccueilClient>(this);
+        if (reglages.enregistrer("settings not saved:")) {
+            ouvrirEcran<AccueilClient>(this);
+        } else {
+            // what was typed stays on screen for another try
+            montrerPopUp(this, tr("Les réglages n'ont pas pu être enregistrés : rien n'a été "
+                                  "modifié."));
+        }
     }
     debloquerBoutons();
 }

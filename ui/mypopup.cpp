@@ -19,18 +19,6 @@
 #include <QPointer>
 #include <QShowEvent>
 
-namespace {
-
-// Removes the client folder; false when it is still there afterwards.
-bool supprimerDossierClient(const QString &id)
-{
-    const QDir dossier(dossierClient(id));
-    supprimerDossier(dossier);
-    return !dossier.exists();
-}
-
-} // namespace
-
 MyPopUp::MyPopUp(QWidget *parent)
     : mafenetre(parent)
     , ui(new Ui::MyPopUp)
@@ -114,11 +102,10 @@ void MyPopUp::supprimerFiche(const QString &id)
 
 void MyPopUp::reinitialiserHistorique(const QString &id)
 {
-    struct Effacement {
+    static const struct {
         DonneesClient donnees;
         const char *message;
-    };
-    static const Effacement effacements[] = {
+    } messages[] = {
         { DonneesClient::Historique, QT_TR_NOOP("erreur de réinitialisation de l'historique") },
         { DonneesClient::Mesures, QT_TR_NOOP("erreur de réinitialisation des mesures") },
         { DonneesClient::Pdf, QT_TR_NOOP("erreur de réinitialisation des pdf") },
@@ -126,25 +113,30 @@ void MyPopUp::reinitialiserHistorique(const QString &id)
         { DonneesClient::Forfaits, QT_TR_NOOP("erreur de réinitialisation des forfaits soin") },
     };
 
-    const QList<DonneesClient> echecsBase = reinitialiserClientEnBase(id);
-    QList<const char *> echecs;
-    for (const Effacement &e : effacements) {
-        if (echecsBase.contains(e.donnees))
-            echecs << e.message;
-    }
-
-    if (!echecs.isEmpty()) {
-        QPointer<MyPopUp> garde(this);
-        for (const char *message : echecs) {
-            QMessageBox::critical(this, tr("erreur"), tr(message));
-            if (!garde)
-                return;
+    // the rows and the folder go together, as for the deletion of the file
+    bool dossierDeCote = false;
+    std::optional<DonneesClient> echec;
+    QString erreur;
+    const bool reinitialise = reinitialiserClientEnBase(
+        id, [&] { return dossierDeCote = mettreDossierClientDeCote(id); }, &echec, &erreur);
+    if (!reinitialise) {
+        if (dossierDeCote)
+            remettreDossierClient(id);
+        QString texte = erreur;
+        for (const auto &m : messages) {
+            if (echec == m.donnees)
+                texte = tr(m.message) + QLatin1Char('\n') + erreur;
         }
-        close();
+        if (texte.isEmpty())
+            texte = tr("Le dossier du client n'a pas pu être supprimé : rien n'a été supprimé.");
+        QPointer<MyPopUp> garde(this);
+        QMessageBox::critical(this, tr("erreur"), texte);
+        if (garde)
+            close();
         return;
     }
 
-    const bool dossierSupprime = supprimerDossierClient(id);
+    const bool dossierSupprime = supprimerDossierMisDeCote(id);
     close();
     auto *fiche = new FicheClient(parentSuivant());
     remplacerEcran(fiche);

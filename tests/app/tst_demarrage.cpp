@@ -5,6 +5,7 @@
 #include "app/fichiers.h"
 #include "app/ressources.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,12 +37,17 @@ public:
         m_processus.setProcessEnvironment(e);
         m_processus.setWorkingDirectory(m_dossier);
         m_processus.setProcessChannelMode(QProcess::MergedChannels);
+        // started with a mask that lets everyone read and write what is
+        // created: the program must set its own
+        const mode_t masque = ::umask(0);
         if (avant.isEmpty()) {
             m_processus.start(QStringLiteral(VLM_PROGRAM), QStringList());
         } else {
             m_processus.start(avant.first(), avant.mid(1) << QStringLiteral(VLM_PROGRAM));
         }
-        QVERIFY(m_processus.waitForStarted(5000));
+        const bool demarre = m_processus.waitForStarted(5000);
+        ::umask(masque);
+        QVERIFY(demarre);
     }
 
     // Waits until the log holds a line containing texte.
@@ -138,6 +145,23 @@ private slots:
         QImage placeholder(env.chemin("Photo_Analyse/ImageResultat/img_resultat.jpg"));
         QCOMPARE(placeholder.size(), QSize(640, 480));
         QVERIFY(QFile::exists(env.chemin("Dermalys_DB.db")));
+        // all it created is its owner's alone, the copied placeholder included
+        const QFile::Permissions autres = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QDirIterator cree(env.dossier(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        QStringList vus;
+        while (cree.hasNext()) {
+            const QString chemin = cree.next();
+            if (chemin == env.dossierReglages())
+                continue; // made by the test
+            vus << QDir(env.dossier()).relativeFilePath(chemin);
+            QVERIFY2((QFile::permissions(chemin) & autres) == QFile::Permissions(), qPrintable(chemin));
+        }
+        for (const char *attendu : { "Dermalys_DB.db", "velmra_log.txt", "seuil.ini",
+                                     "Photo_Analyse/ImageResultat/img_resultat.jpg", "DossierClient",
+                                     ".config-test/VLM/Velmora.conf" })
+            QVERIFY2(vus.contains(QLatin1String(attendu)), qPrintable(vus.join(' ')));
 
         const QString conf = env.dossierReglages() + "/VLM/Velmora.conf";
         QSettings s(conf, QSettings::IniFormat);

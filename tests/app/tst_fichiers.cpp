@@ -14,6 +14,14 @@
 
 #include <memory>
 
+namespace {
+
+// What the group and the other users may do.
+const QFile::Permissions AUTRES = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+} // namespace
+
 class TestFichiers : public QObject
 {
     Q_OBJECT
@@ -78,8 +86,11 @@ void TestFichiers::copierFichier()
     // the literal holds a NUL: its length comes from the literal itself
     const QByteArray contenuSource = QByteArrayLiteral("source \xc3\xa9\x00\x01 fin");
     QCOMPARE(contenuSource.size(), 15);
-    if (sourcePresente)
+    if (sourcePresente) {
         QVERIFY(ecrireFichier(QStringLiteral("source.bmp"), contenuSource));
+        // a source others may read and write: the copy is its owner's alone
+        QVERIFY(QFile::setPermissions(QStringLiteral("source.bmp"), QFileDevice::Permissions(0x6666)));
+    }
     if (ciblePresente)
         QVERIFY(ecrireFichier(cible, "ancienne cible"));
 
@@ -89,7 +100,9 @@ void TestFichiers::copierFichier()
         QCOMPARE(lireFichier(cible), QByteArray("ancienne cible"));
     else if (attendu)
         QCOMPARE(lireFichier(cible), contenuSource);
-    else
+    if (attendu)
+        QCOMPARE(QFile::permissions(cible) & AUTRES, QFile::Permissions());
+    else if (!ciblePresente)
         QVERIFY(!QFileInfo::exists(cible));
     if (sourcePresente)
         QCOMPARE(lireFichier(QStringLiteral("source.bmp")), contenuSource);
@@ -102,6 +115,7 @@ void TestFichiers::copierDepuisRessources()
     QVERIFY(::copierFichier(QStringLiteral(":/images/chargement.gif"), cible));
     QCOMPARE(lireFichier(cible), lireFichier(QStringLiteral(":/images/chargement.gif")));
     QVERIFY(QFileInfo(cible).permission(QFile::WriteOwner));
+    QCOMPARE(QFile::permissions(cible) & AUTRES, QFile::Permissions());
     QVERIFY(!::copierFichier(QStringLiteral(":/images/chargement.gif"), cible));
 }
 

@@ -1,6 +1,7 @@
 // VLM_TEST_CORE: links the core library alone.
 
 #include "tests/common/environnementtest.h"
+#include "app/journal.h"
 #include "app/reglages.h"
 
 #include <QSettings>
@@ -69,6 +70,53 @@ private slots:
         QCOMPARE(relu->value("smtpHost").toString(), QString("smtp.centre.test"));
         QCOMPARE(relu->value("smtpConnection").toInt(), 0);
         QCOMPARE(relu->value("smtpPort").toInt(), 25);
+    }
+
+    void enregistrerSelonLeFichier_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("enregistre");
+        QTest::addColumn<QString>("journal");
+
+        QTest::newRow("fine") << "ok" << true << QString();
+        // the changes cannot be written: the caller must say so
+        QTest::newRow("folder in its place")
+            << "dossier" << false << "Warning: settings not saved: QSettings::AccessError ";
+        // an unreadable file is written over with the changes
+        QTest::newRow("unreadable content")
+            << "dechets" << true << "Warning: settings not saved: QSettings::FormatError ";
+    }
+
+    void enregistrerSelonLeFichier()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(bool, enregistre);
+        QFETCH(QString, journal);
+
+        EnvironnementTest env;
+        qInstallMessageHandler(messageHandler);
+        const auto retablir = qScopeGuard([] { qInstallMessageHandler(nullptr); });
+        const QString chemin = QScopedPointer<QSettings>(ouvrir())->fileName();
+        QDir().mkpath(QFileInfo(chemin).path());
+        if (fichier == QLatin1String("dossier"))
+            QVERIFY(QDir().mkdir(chemin));
+        else if (fichier == QLatin1String("dechets"))
+            QVERIFY(ecrireFichier(chemin, QByteArray("\x01\x02[\xff\n=\n\x00zz", 10)));
+        {
+            Reglages r;
+            r.code.ecrire(QStringLiteral("Nv-7"));
+            QCOMPARE(r.enregistrer("settings not saved:"), enregistre);
+        }
+        QCOMPARE(QScopedPointer<QSettings>(ouvrir())->value("CodeManager/code").toString(),
+                 enregistre ? QStringLiteral("Nv-7") : QString());
+        const QStringList lignes = env.messagesJournal();
+        if (journal.isEmpty()) {
+            QCOMPARE(lignes, QStringList());
+        } else {
+            QCOMPARE(lignes.size(), 1);
+            QVERIFY2(lignes.first().startsWith(journal), qPrintable(lignes.first()));
+            QVERIFY(!lignes.first().contains(QLatin1String("Nv-7")));
+        }
     }
 
     void chaqueValeurSousSaCle()

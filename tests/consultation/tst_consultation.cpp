@@ -277,11 +277,21 @@ void TestConsultation::seuilsLus()
     QCOMPARE(getSeuil2(), 100);
     m_hub->close();
 
-    // a file without a usable line keeps the thresholds
+    // a file without a usable line gives the defaults, never the thresholds
+    // of the start (0), under which nearly every pixel would count
+    setSeuil1(0);
+    setSeuil2(0);
     ecrireFichier(QStringLiteral("seuil.ini"), "80\n");
     ouvrir();
-    QCOMPARE(getSeuil1(), 80);
-    QCOMPARE(getSeuil2(), 100);
+    QCOMPARE(getSeuil1(), 90);
+    QCOMPARE(getSeuil2(), 128);
+    m_hub->close();
+
+    // a refused value gives its own default
+    ecrireFichier(QStringLiteral("seuil.ini"), "0;75\n");
+    ouvrir();
+    QCOMPARE(getSeuil1(), 90);
+    QCOMPARE(getSeuil2(), 75);
     m_hub->close();
 
     QFile::remove(QStringLiteral("seuil.ini"));

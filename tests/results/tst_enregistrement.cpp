@@ -156,6 +156,8 @@ void TestEnregistrement::remplaceLePlanPrecedent()
 
 void TestEnregistrement::historiqueDossierEtSession()
 {
+    for (const QString &f : NEUF_FICHIERS)
+        QFile::setPermissions("./Photo_Analyse/" + f, QFileDevice::Permissions(0x6644));
     const ResultatEnregistrement r = enregistrerConsultation(plan("16", "Apaisant", "Soin court"), NEUF_H_CINQ);
     QVERIFY(r.enregistre());
     QVERIFY(r.rapportEcrit);
@@ -166,8 +168,13 @@ void TestEnregistrement::historiqueDossierEtSession()
     const QString dossier = QString("./DossierClient/%1/14-12-2026/9h5").arg(m_id);
     QCOMPARE(r.dossier, dossier);
     QCOMPARE(fichiersDe(dossier), NEUF_FICHIERS);
-    for (const QString &f : NEUF_FICHIERS)
+    for (const QString &f : NEUF_FICHIERS) {
         QCOMPARE(lireFichier(dossier + "/" + f), lireFichier("./Photo_Analyse/" + f));
+        // a copy is its owner's alone, whoever may read its source
+        QCOMPARE(QFile::permissions(dossier + "/" + f)
+                     & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
 
     QCOMPARE(getDateSoin(), QString("14/12/2026"));
     QCOMPARE(getDureeSoin(), QString("Soin court"));

@@ -15,6 +15,7 @@
 #include "ui/mybutton.h"
 #include "ui/mypopup.h"
 #include "ui/popup.h"
+#include "app/essaiscode.h"
 #include "app/reglages.h"
 #include "app/sauvegarde.h"
 #include "app/session.h"
@@ -23,7 +24,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -55,6 +59,9 @@ private slots:
     void codeRefuse_data();
     void codeRefuse();
     void codeDuFichierLivre();
+    void installationNeuve();
+    void blocageApresTroisCodesFaux_data();
+    void blocageApresTroisCodesFaux();
     void autreModeRienNeSePasse_data();
     void autreModeRienNeSePasse();
     void annuler();
@@ -67,11 +74,16 @@ private:
     CodeManager *ouvrirCode();
     void saisir(CodeManager *code, const QString &texte);
     void ecrireDeploiement(const QByteArray &contenu);
+    // Types saisi in a new overlay in mode and presses VALIDER; returns the
+    // message shown in its place, or the name of the window opened.
+    QString essayer(const QString &mode, const QString &saisi);
 
     std::unique_ptr<EnvironnementTest> m_env;
     ClavierEnregistreur m_clavier;
     QWidget *m_racine = nullptr;
     QPointer<AccueilClient> m_ecran;
+    // the clock of the wrong-code count
+    qint64 m_maintenant = 0;
 };
 
 void TestCodeManager::initTestCase()
@@ -95,6 +107,8 @@ void TestCodeManager::init()
     reglages.sync();
     ecrireDeploiement("[Deploiement]\ncodeSecours=sos-77\n");
     setActionEnCours(QString());
+    m_maintenant = 0;
+    EssaisCode::partage() = EssaisCode([this] { return m_maintenant; });
 
     m_racine = nouvelleRacine();
     QVERIFY(QTest::qWaitForWindowExposed(m_racine));
@@ -133,6 +147,37 @@ void TestCodeManager::saisir(CodeManager *code, const QString &texte)
     QTest::mouseClick(champ, Qt::LeftButton);
     QTest::keyClicks(champ, texte);
     QCOMPARE(champ->text(), texte);
+}
+
+QString TestCodeManager::essayer(const QString &mode, const QString &saisi)
+{
+    setActionEnCours(mode);
+    QPointer<CodeManager> code(ouvrirCode());
+    if (!code)
+        return QStringLiteral("overlay not shown");
+    saisir(code, saisi);
+    // VALIDER in either language
+    QTest::mouseClick(code->findChild<myButton *>(QStringLiteral("valider")), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return code.isNull(); }, 3000))
+        return QStringLiteral("overlay still open");
+    if (!m_ecran)
+        return QStringLiteral("covered screen replaced");
+    const QList<QDialog *> ouvertes =
+        m_ecran->findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (ouvertes.size() != 1)
+        return fenetresOuvertesTriees(m_ecran).join(QLatin1Char(','));
+    QPointer<QDialog> fenetre = ouvertes.first();
+    // nothing more comes once the message has been on screen a moment
+    auto *message = qobject_cast<PopUp *>(fenetre.data());
+    if (!message)
+        return QLatin1String(fenetre->metaObject()->className());
+    const QString texte = texteMessage(message);
+    if (!attendreOkToclose(message) || fenetresOuvertesTriees(m_racine) != QStringList { "AccueilClient" }
+        || fenetresOuvertesTriees(m_ecran) != QStringList { "PopUp" })
+        return QStringLiteral("more windows: ") + fenetresOuvertesTriees(m_racine).join(',');
+    QTest::mouseClick(boutonTactile(message, QStringLiteral("OK")), Qt::LeftButton);
+    QTest::qWaitFor([&] { return fenetre.isNull(); }, 3000);
+    return texte;
 }
 
 void TestCodeManager::placeEtAspect()
@@ -397,6 +442,127 @@ void TestCodeManager::codeDuFichierLivre()
     QCOMPARE(essayer(QStringLiteral("ryb")), QStringList { "PopUp" });
     QCOMPARE(essayer(QStringLiteral("Ab42")), QStringList());
     QTRY_COMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
+}
+
+void TestCodeManager::installationNeuve()
+{
+    // the run command's own step on a working folder without deployment file
+    QVERIFY(QFile::remove(m_env->chemin(QStringLiteral("deploiement.ini"))));
+    const auto installer = [&](QString *sortie) {
+        QProcess p;
+        p.start(QStringLiteral("bash"), { QStringLiteral(VLM_SOURCE_DIR "/tools/installer-deploiement.sh"),
+                                          m_env->dossier() });
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            return false;
+        *sortie = QString::fromLocal8Bit(p.readAllStandardOutput());
+        return p.readAllStandardError().isEmpty();
+    };
+    QString sortie;
+    QVERIFY(installer(&sortie));
+    const QRegularExpressionMatch code =
+        QRegularExpression(QStringLiteral("^Manager code of this installation: ([0-9]{6})\n"))
+            .match(sortie);
+    QVERIFY2(code.hasMatch(), qPrintable(sortie));
+    const QString nouveau = code.captured(1);
+    // once, with where to change it
+    QCOMPARE(sortie.count(nouveau), 1);
+    QVERIFY2(sortie.contains(QLatin1String("settings screen")), qPrintable(sortie));
+
+    const QString fichier = m_env->chemin(QStringLiteral("deploiement.ini"));
+    QCOMPARE(QFile::permissions(fichier) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray installe = lireFichier(fichier);
+    const QByteArray livre = lireFichier(QStringLiteral(VLM_SOURCE_DIR "/data/deploiement.ini"));
+    QCOMPARE(lireDeploiement(installe).value(QStringLiteral("codeDefaut")), nouveau);
+    // the rest of the sample as shipped
+    QCOMPARE(QString::fromUtf8(installe).remove(QStringLiteral("codeDefaut=") + nouveau),
+             QString::fromUtf8(livre).remove(QStringLiteral("codeDefaut=")));
+
+    // a second run changes nothing and says nothing
+    QVERIFY(installer(&sortie));
+    QCOMPARE(sortie, QString());
+    QCOMPARE(lireFichier(fichier), installe);
+
+    // a first start writes it; the well-known code is refused
+    QSettings(QStringLiteral("VLM"), QStringLiteral("Velmora")).clear();
+    {
+        Reglages reglages;
+        ecrireReglagesPremierLancement(reglages);
+        QVERIFY(reglages.enregistrer("settings not saved:"));
+    }
+    QCOMPARE(codeManagerConfigure(), nouveau);
+    if (nouveau != QLatin1String("000000"))
+        QCOMPARE(essayer(QStringLiteral("parametres"), QStringLiteral("000000")), MAUVAIS_CODE);
+    QCOMPARE(essayer(QStringLiteral("parametres"), QStringLiteral("0000")), MAUVAIS_CODE);
+    QCOMPARE(essayer(QStringLiteral("parametres"), nouveau), QStringLiteral("covered screen replaced"));
+    QTRY_COMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
+}
+
+void TestCodeManager::blocageApresTroisCodesFaux_data()
+{
+    QTest::addColumn<bool>("anglais");
+    QTest::addColumn<QString>("mauvais");
+    QTest::addColumn<QString>("bloque");
+
+    QTest::newRow("français") << false << MAUVAIS_CODE
+                              << "Trop de codes erronés : nouvel essai possible dans %1.";
+    QTest::newRow("english") << true << "The entered code is not good"
+                             << "Too many wrong codes: next try possible in %1.";
+}
+
+void TestCodeManager::blocageApresTroisCodesFaux()
+{
+    QFETCH(bool, anglais);
+    QFETCH(QString, mauvais);
+    QFETCH(QString, bloque);
+
+    QTranslator traducteur;
+    if (anglais) {
+        QVERIFY(traducteur.load(QStringLiteral(":/lang_files/VelmoraV3_en.qm")));
+        QCoreApplication::installTranslator(&traducteur);
+    }
+    const auto retirer = qScopeGuard([&] { QCoreApplication::removeTranslator(&traducteur); });
+
+    // one count for the settings and the client deletions alike
+    QCOMPARE(essayer(QStringLiteral("parametres"), QStringLiteral("1111")), mauvais);
+    QCOMPARE(essayer(QStringLiteral("fiche"), QStringLiteral("2222")), mauvais);
+    QCOMPARE(essayer(QStringLiteral("reset"), QStringLiteral("3333")), bloque.arg("30 s"));
+
+    // while refused, the right codes are refused too and open nothing
+    m_maintenant += 5500;
+    QCOMPARE(essayer(QStringLiteral("parametres"), QStringLiteral("Ab42")), bloque.arg("25 s"));
+    QCOMPARE(essayer(QStringLiteral("fiche"), QStringLiteral("sos-77")), bloque.arg("25 s"));
+
+    // once over, each further wrong code doubles the time
+    m_maintenant += 24500;
+    QCOMPARE(essayer(QStringLiteral("fiche"), QStringLiteral("4444")), bloque.arg("1 min"));
+    m_maintenant += 30000;
+    QCOMPARE(essayer(QStringLiteral("fiche"), QStringLiteral("Ab42")), bloque.arg("30 s"));
+    m_maintenant += 30000;
+    QCOMPARE(essayer(QStringLiteral("reset"), QStringLiteral("5555")), bloque.arg("2 min"));
+    m_maintenant += 30000;
+    QCOMPARE(essayer(QStringLiteral("fiche"), QStringLiteral("Ab42")), bloque.arg("1 min 30 s"));
+
+    // the right code once free: accepted, and the count starts again
+    m_maintenant += 90000;
+    QCOMPARE(essayer(QStringLiteral("fiche"), QStringLiteral("Ab42")), QStringLiteral("MyPopUp"));
+    QCOMPARE(EssaisCode::partage().echecsDeSuite(), 0);
+
+    const QStringList journal = m_env->messagesJournal().filter(QStringLiteral("access code"));
+    QCOMPARE(journal, QStringList({
+        "Warning: access code refused (parametres): wrong code, 1 in a row",
+        "Warning: access code refused (fiche): wrong code, 2 in a row",
+        "Warning: access code refused (reset): wrong code, 3 in a row, tries refused for 30 s",
+        "Warning: access code refused (parametres): tries refused, 25 s left",
+        "Warning: access code refused (fiche): tries refused, 25 s left",
+        "Warning: access code refused (fiche): wrong code, 4 in a row, tries refused for 60 s",
+        "Warning: access code refused (fiche): tries refused, 30 s left",
+        "Warning: access code refused (reset): wrong code, 5 in a row, tries refused for 120 s",
+        "Warning: access code refused (fiche): tries refused, 90 s left",
+    }));
+    const QString tout = m_env->lignesJournal().join('\n');
+    for (const char *saisi : { "1111", "2222", "3333", "4444", "5555", "Ab42", "sos-77" })
+        QVERIFY2(!tout.contains(QLatin1String(saisi)), saisi);
 }
 
 void TestCodeManager::autreModeRienNeSePasse_data()

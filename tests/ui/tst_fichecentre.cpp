@@ -12,9 +12,11 @@
 #include "ui/fichecentre.h"
 #include "ui/menuderoulant.h"
 #include "ui/mybutton.h"
+#include "ui/popup.h"
 #include "app/sauvegarde.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -99,6 +101,7 @@ private slots:
     void champsCharges();
     void storeVide();
     void enregistrer();
+    void enregistrementImpossible();
     void regleDuBouton_data();
     void regleDuBouton();
     void boutonPerimeNEcritRien();
@@ -258,6 +261,52 @@ void TestFicheCentre::enregistrer()
 
     // a new home screen replaces the settings screen
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList({ "AccueilClient", "FicheCentre" }));
+    QTRY_VERIFY_WITH_TIMEOUT(fiche.isNull(), 3000);
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
+}
+
+void TestFicheCentre::enregistrementImpossible()
+{
+    ecrireReglages(reglagesComplets());
+    qInstallMessageHandler(messageHandler);
+    QVERIFY(ouvrirFiche());
+    champ("saisi_codeManager")->clear();
+    QTest::keyClicks(champ("saisi_codeManager"), QStringLiteral("Neuf-12"));
+    champ("saisi_smtp_password")->setText(QStringLiteral("Nouveau-Pw-41"));
+    // the store cannot be written: a folder stands where its file goes
+    QVERIFY(QFile::remove(cheminReglages()));
+    QVERIFY(QDir().mkdir(cheminReglages()));
+
+    QTest::mouseClick(enregistrement(), Qt::LeftButton);
+
+    const auto messages = m_fiche->findChildren<PopUp *>();
+    QCOMPARE(messages.size(), 1);
+    QPointer<PopUp> message = messages.first();
+    QVERIFY(message->isVisible() && message->isModal());
+    QCOMPARE(texteMessage(message),
+             QStringLiteral("Les réglages n'ont pas pu être enregistrés : rien n'a été modifié."));
+    // the screen stays, with what was typed, and no home screen comes
+    QVERIFY(attendreOkToclose(message));
+    QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "FicheCentre" });
+    QVERIFY(m_fiche && m_fiche->isVisible());
+    QCOMPARE(champ("saisi_codeManager")->text(), QStringLiteral("Neuf-12"));
+    QCOMPARE(champ("saisi_smtp_password")->text(), QStringLiteral("Nouveau-Pw-41"));
+    QVERIFY(enregistrement()->isEnabled());
+    const QString journal =
+        QString::fromLocal8Bit(lireFichier(m_env->chemin(QStringLiteral("velmra_log.txt"))));
+    QVERIFY(journal.contains(QLatin1String("Warning: settings not saved: QSettings::AccessError")));
+    for (const char *secret : { "Neuf-12", "Nouveau-Pw-41", "Pw-secret-88", "Man-57" })
+        QVERIFY2(!journal.contains(QLatin1String(secret)), secret);
+
+    // once the store can be written again, the same press saves
+    QTest::mouseClick(boutonTactile(message, QStringLiteral("OK")), Qt::LeftButton);
+    QTRY_VERIFY(message.isNull());
+    QVERIFY(QDir().rmdir(cheminReglages()));
+    QPointer<FicheCentre> fiche(m_fiche);
+    QTest::mouseClick(enregistrement(), Qt::LeftButton);
+    QCOMPARE(lireReglage(QStringLiteral("code")).toString(), QStringLiteral("Neuf-12"));
+    QCOMPARE(lireReglage(QStringLiteral("smtpPassword")).toString(), QStringLiteral("Nouveau-Pw-41"));
+    QCOMPARE(lireReglage(QStringLiteral("nomCentre")).toString(), QStringLiteral("Centre Lumière"));
     QTRY_VERIFY_WITH_TIMEOUT(fiche.isNull(), 3000);
     QCOMPARE(fenetresOuvertesTriees(m_racine), QStringList { "AccueilClient" });
 }

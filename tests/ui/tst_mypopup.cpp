@@ -67,7 +67,8 @@ private slots:
     void suppressionRefusee();
     void ficheEchecBase_data();
     void ficheEchecBase();
-    void ficheDossierBloque();
+    void dossierBloque_data();
+    void dossierBloque();
     void reinitialisationEchecs_data();
     void reinitialisationEchecs();
     void dossierNonSupprime_data();
@@ -225,8 +226,20 @@ void TestMyPopUp::ficheEchecBase()
     QVERIFY(popup);
 }
 
-void TestMyPopUp::ficheDossierBloque()
+void TestMyPopUp::dossierBloque_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("questionReste");
+
+    QTest::newRow("fiche") << "fiche" << true;
+    QTest::newRow("reset") << "reset" << false;
+}
+
+void TestMyPopUp::dossierBloque()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, questionReste);
+
     // a client folder that cannot be moved keeps every row of the client
     const QString dossier = QStringLiteral("DossierClient/%1").arg(m_client);
     const QStringList contenu = inventaire(dossier);
@@ -235,7 +248,7 @@ void TestMyPopUp::ficheDossierBloque()
         if (!blocage.actif() || QDir().rename(dossier, dossier + QStringLiteral("-essai")))
             QSKIP("no way to keep a folder from moving here");
         ouvrirFicheClient();
-        QPointer<MyPopUp> popup = ouvrirMyPopUp(QStringLiteral("fiche"));
+        QPointer<MyPopUp> popup = ouvrirMyPopUp(action);
         QVERIFY(popup);
 
         QVERIFY(appuyer(popup, QStringLiteral("OUI")));
@@ -246,7 +259,11 @@ void TestMyPopUp::ficheDossierBloque()
                  QStringLiteral("Le dossier du client n'a pas pu être supprimé : rien n'a été "
                                 "supprimé."));
         QCOMPARE(lignesClient(m_client), QList<int>({ 1, 1, 1, 1, 1, 1 }));
-        QVERIFY(popup && popup->isVisible());
+        if (questionReste)
+            QVERIFY(popup && popup->isVisible());
+        else
+            QTRY_VERIFY(popup.isNull());
+        QVERIFY(m_ecran && m_ecran->isVisible());
     }
     QCOMPARE(inventaire(dossier), contenu);
     QCOMPARE(inventaire(QStringLiteral("DossierClient")).filter(QStringLiteral(".suppression")),
@@ -255,29 +272,42 @@ void TestMyPopUp::ficheDossierBloque()
 
 void TestMyPopUp::reinitialisationEchecs_data()
 {
+    QTest::addColumn<QStringList>("sql");
     QTest::addColumn<QStringList>("tablesSupprimees");
-    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("pdf") << QStringList { "PDFTable" }
-                         << QStringList { "erreur de réinitialisation des pdf" };
-    QTest::newRow("historique et forfaits")
-        << QStringList { "RecoSoin", "Historique" }
-        << QStringList { "erreur de réinitialisation de l'historique",
-                         "erreur de réinitialisation des forfaits soin" };
-    QTest::newRow("mesures et questionnaire")
-        << QStringList { "Question", "Mesures" }
-        << QStringList { "erreur de réinitialisation des mesures",
-                         "erreur de réinitialisation du questionnaire" };
+    const auto refus = [](const char *table) {
+        return QStringList { QStringLiteral("CREATE TRIGGER garde BEFORE DELETE ON %1 "
+                                            "BEGIN SELECT RAISE(ABORT, 'suppression interdite'); END")
+                                 .arg(QLatin1String(table)) };
+    };
+    // whichever table refuses, the ones before it come back
+    QTest::newRow("first table refuses")
+        << refus("Historique") << QStringList()
+        << "erreur de réinitialisation de l'historique\nsuppression interdite";
+    QTest::newRow("pdf refuses") << refus("PDFTable") << QStringList()
+                                 << "erreur de réinitialisation des pdf\nsuppression interdite";
+    QTest::newRow("last table refuses")
+        << refus("RecoSoin") << QStringList()
+        << "erreur de réinitialisation des forfaits soin\nsuppression interdite";
+    QTest::newRow("table missing") << QStringList { "DROP TABLE Mesures" } << QStringList { "Mesures" }
+                                   << "erreur de réinitialisation des mesures\nno such table: Mesures";
+    // the first failure stops the rest: one message
+    QTest::newRow("two tables missing")
+        << QStringList { "DROP TABLE RecoSoin", "DROP TABLE Question" }
+        << QStringList { "RecoSoin", "Question" }
+        << "erreur de réinitialisation du questionnaire\nno such table: Question";
 }
 
 void TestMyPopUp::reinitialisationEchecs()
 {
+    QFETCH(QStringList, sql);
     QFETCH(QStringList, tablesSupprimees);
-    QFETCH(QStringList, messages);
+    QFETCH(QString, message);
 
     ouvrirFicheClient();
-    for (const QString &table : tablesSupprimees)
-        QVERIFY(executer(QStringLiteral("DROP TABLE %1").arg(table)));
+    for (const QString &instruction : sql)
+        QVERIFY(executer(instruction));
     QPointer<MyPopUp> popup = ouvrirMyPopUp(QStringLiteral("reset"));
     QVERIFY(popup);
     const QStringList dossiers = inventaire(QStringLiteral("DossierClient"));
@@ -285,22 +315,17 @@ void TestMyPopUp::reinitialisationEchecs()
 
     QVERIFY(appuyer(popup, QStringLiteral("OUI")));
 
-    QStringList vus;
-    for (const BoitesMessages::Boite &b : qAsConst(m_boites->vues)) {
-        vus << b.texte;
-        QCOMPARE(b.titre, QStringLiteral("erreur"));
-        QCOMPARE(b.icone, QMessageBox::Critical);
-        QCOMPARE(b.boutons, 1);
-    }
-    QCOMPARE(vus, messages);
+    QCOMPARE(m_boites->vues.size(), 1);
+    QCOMPARE(m_boites->vues[0].titre, QStringLiteral("erreur"));
+    QCOMPARE(m_boites->vues[0].texte, message);
+    QCOMPARE(m_boites->vues[0].icone, QMessageBox::Critical);
+    QCOMPARE(m_boites->vues[0].boutons, 1);
 
-    // the tables still there are cleared, for this client only
+    // all or nothing: every row of the client is still there, and its folder
     QCOMPARE(compterLignes(QStringLiteral("Client"), m_client, QStringLiteral("id")), 1);
     for (const QString &table : TABLES_CLIENT) {
-        if (tablesSupprimees.contains(table))
-            continue;
-        QCOMPARE(compterLignes(table, m_client), 0);
-        QCOMPARE(compterLignes(table, m_autre), 1);
+        if (!tablesSupprimees.contains(table))
+            QCOMPARE(compterLignes(table, m_client), 1);
     }
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 
