@@ -4,7 +4,8 @@
 // ("background", or "dark background" for a page with white text on it)
 // the touch zones drawn as tiles on it ("x,y,w,h x,y,w,h"; "sans-retour" for
 // a screen without a back arrow), then what it shows of its own ("x,y,w,h,#rrggbb"
-// a plain area, "x,y,w,h,#rrggbb,text" a text, separated by "|"). The format follows the
+// a plain area, "x,y,w,h,#rrggbb,text" a text, separated by "|"; shapes and text
+// sizes as dessinerMotifs reads them). The format follows the
 // file suffix (png, jpg, bmp, gif). Real artwork replaces these files by
 // pointing the list's build rule at another folder.
 
@@ -32,8 +33,6 @@ QColor couleurDuType(const QString &kind, const QString &path)
         return QColor(36, 72, 128); // dark enough under the screens' white texts
     if (kind == "dark background")
         return QColor(35, 92, 169);
-    if (kind == "logo")
-        return QColor(255, 255, 255);
     if (kind.startsWith("product"))
         return QColor(96, 150, 200);
     if (kind == "placeholder")
@@ -79,7 +78,7 @@ void dessinerTexte(QPainter &p, const QRect &zone, const QString &texte, const Q
 // the screens draw their own texts, do not.
 bool porteSaLegende(const QString &kind, int w)
 {
-    static const QStringList toujours = { "logo", "product", "product (grey)", "placeholder",
+    static const QStringList toujours = { "product", "product (grey)", "placeholder",
                                           "caption", "section header", "reference" };
     static const QStringList petitsBoutons = { "button", "icon", "step indicator" };
     return toujours.contains(kind) || (petitsBoutons.contains(kind) && w <= 110);
@@ -209,21 +208,6 @@ void dessinerDrapeau(QPainter &p, const QString &path, int w, int h)
     p.drawLine(QPointF(0, h / 2.0), QPointF(w, h / 2.0));
 }
 
-// A care step's code, "VM 4.1" from "vm4_1_check": a blue disc when chosen,
-// a white ring on a transparent ground otherwise, the code in white.
-void dessinerEtape(QPainter &p, const QString &path, int w, int h)
-{
-    const QString nom = QFileInfo(path).completeBaseName().toLower();
-    const bool choisie = !nom.contains("uncheck");
-    QString code = nom.section('_', 0, nom.startsWith("vm4") ? 1 : 0).mid(2);
-    code.replace('_', '.');
-    const QRectF disque = QRectF(0, 0, w, h).adjusted(2, 2, -2, -2);
-    p.setPen(QPen(Qt::white, 2));
-    p.setBrush(choisie ? QBrush(QColor(31, 100, 177)) : QBrush(Qt::NoBrush));
-    p.drawEllipse(disque);
-    dessinerTexte(p, disque.toRect().adjusted(6, 6, -6, -6), "VM " + code, Qt::white);
-}
-
 // Tiles under the touch zones that a background carries ("x,y,w,h" each).
 void dessinerZones(QPainter &p, const QString &zones)
 {
@@ -243,19 +227,73 @@ QColor encreSur(const QColor &fond)
     return fond.lightness() > 150 ? QColor(40, 60, 90) : QColor(255, 255, 255);
 }
 
-// What a picture shows of its own: plain areas (texte false) or texts.
+// What a picture shows of its own: plain areas and shapes (texte false) or
+// texts. A motif may start with words and a colon: "cadre" an outline,
+// "disque" a filled ellipse (a half-disc when it runs off the picture),
+// "NNpx" a text of that pixel size, "gras" a bold one.
 void dessinerMotifs(QPainter &p, const QString &motifs, bool texte)
 {
-    for (const QString &motif : motifs.split('|', Qt::SkipEmptyParts)) {
+    for (QString motif : motifs.split('|', Qt::SkipEmptyParts)) {
+        QStringList mots;
+        const int deuxPoints = motif.indexOf(':');
+        if (deuxPoints > 0 && !motif.left(deuxPoints).contains(',')) {
+            mots = motif.left(deuxPoints).split(' ', Qt::SkipEmptyParts);
+            motif = motif.mid(deuxPoints + 1);
+        }
         const QStringList v = motif.split(',');
         if (v.size() < 5 || (v.size() > 5) != texte)
             continue;
         const QRect r(v[0].toInt(), v[1].toInt(), v[2].toInt(), v[3].toInt());
-        if (texte)
-            dessinerTexte(p, r, v.mid(5).join(','), QColor(v[4]), true);
-        else
-            p.fillRect(r, QColor(v[4]));
+        const QColor couleur(v[4]);
+        int taille = 0;
+        for (const QString &mot : mots)
+            if (mot.endsWith(QLatin1String("px")))
+                taille = mot.chopped(2).toInt();
+        if (texte && taille > 0) {
+            QFont f("Nimbus Sans");
+            f.setPixelSize(taille);
+            f.setBold(mots.contains(QLatin1String("gras")));
+            p.setFont(f);
+            p.setPen(couleur);
+            p.drawText(r, Qt::AlignCenter, v.mid(5).join(','));
+        } else if (texte) {
+            dessinerTexte(p, r, v.mid(5).join(','), couleur, true);
+        } else if (mots.contains(QLatin1String("cadre"))) {
+            p.setPen(QPen(couleur, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        } else if (mots.contains(QLatin1String("disque"))) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(couleur);
+            p.drawEllipse(r);
+        } else {
+            p.fillRect(r, couleur);
+        }
     }
+}
+
+// The brand name in white on a transparent ground, for the blue screens that
+// show the logo.
+QImage dessinerLogo(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f("Nimbus Sans");
+    f.setBold(true);
+    int taille = int(h * 0.6);
+    f.setPixelSize(taille);
+    const QString nom = QStringLiteral("VELMORA");
+    while (taille > 6 && QFontMetrics(f).horizontalAdvance(nom) > w * 0.9)
+        f.setPixelSize(--taille);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, w, h * 0.78), Qt::AlignCenter, nom);
+    // a short rule under the name
+    const qreal largeur = QFontMetrics(f).horizontalAdvance(nom) * 0.5;
+    p.fillRect(QRectF((w - largeur) / 2, h * 0.84, largeur, qMax(2.0, h * 0.04)), Qt::white);
+    return img;
 }
 
 // The report's sheet, drawn in the report's page units (767 x 1097) so that
@@ -336,6 +374,8 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
         return dessinerFeuilleRapport(w, h);
     if (kind == "badge")
         return dessinerPastille(path, w, h);
+    if (kind == "logo")
+        return dessinerLogo(w, h);
     QImage img(w, h, QImage::Format_ARGB32);
     const QColor fond = couleurDuType(kind, path);
     img.fill(fond);
@@ -344,7 +384,7 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
     const QColor encre = encreSur(fond);
     const bool estFond = kind.endsWith(QLatin1String("background"));
     dessinerMotifs(p, motifs, false);
-    if (estFond && w >= 1280 && h >= 800) {
+    if (estFond && h >= 800) {
         // the symbols that transparent touch zones cover on most screens, in
         // an ink readable on what lies under them; none where the screen has
         // no such button
@@ -414,9 +454,6 @@ QImage dessiner(const QString &path, int w, int h, const QString &kind, const QS
         }
     } else if (kind == "icon" && path.contains("drap_")) {
         dessinerDrapeau(p, path, w, h);
-    } else if (kind == "step indicator") {
-        img.fill(Qt::transparent);
-        dessinerEtape(p, path, w, h);
     } else if ((kind == "button" || kind == "icon") && dessinerSymbole(p, path, w, h, encre)) {
         // drawn as its symbol
     } else if (w >= 16 && h >= 12 && porteSaLegende(kind, w)) {

@@ -41,6 +41,8 @@ private slots:
     void sansFichier_data();
     void sansFichier();
     void imageAbsente();
+    void tailleImage_data();
+    void tailleImage();
     void nomEnBalises();
     void navigation_data();
     void navigation();
@@ -48,6 +50,7 @@ private slots:
 private:
     CatalogueProduits *ouvrir(int gamme);
     QStringList nomsVisibles(CatalogueProduits *liste) const;
+    void verifierNomsEntiers(CatalogueProduits *liste);
 
     std::unique_ptr<EnvironnementTest> m_env;
     QWidget *m_racine = nullptr;
@@ -93,6 +96,40 @@ QStringList TestCatalogueProduits::nomsVisibles(CatalogueProduits *liste) const
             noms << nom->toPlainText();
     }
     return noms;
+}
+
+// Every visible name lies whole under its picture, inside the screen: all
+// its lines within its box, its box below the detail button.
+void TestCatalogueProduits::verifierNomsEntiers(CatalogueProduits *liste)
+{
+    for (int n = 1; n <= 8; ++n) {
+        auto *nom = liste->findChild<QTextEdit *>(QStringLiteral("nom_%1").arg(n));
+        if (!nom->isVisible())
+            continue;
+        const QString texte = nom->toPlainText();
+        const QSizeF document = nom->document()->size();
+        QVERIFY2(document.height() <= nom->viewport()->height(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(texte).arg(document.height()).arg(nom->viewport()->height())));
+        QVERIFY2(document.width() <= nom->viewport()->width(), qPrintable(texte));
+        QCOMPARE(nom->verticalScrollBar()->maximum(), 0);
+        auto *detail = liste->findChild<QPushButton *>(QStringLiteral("detail_%1").arg(n));
+        auto *image = liste->findChild<LabelClick *>(QStringLiteral("img_produit_%1").arg(n));
+        QVERIFY(nom->mapTo(liste, QPoint(0, 0)).y() >= detail->mapTo(liste, QPoint(0, detail->height())).y());
+        QVERIFY(image->mapTo(liste, QPoint(0, image->height())).y() <= detail->mapTo(liste, QPoint(0, 0)).y());
+        // its last line shown: above the strip's visible bottom and the screen's
+        const QWidget *vue = liste->findChild<QScrollArea *>("scrollArea")->viewport();
+        const QRect vueEcran(vue->mapTo(liste, QPoint(0, 0)), vue->size());
+        const int basTexte = nom->viewport()->mapTo(liste, QPoint(0, int(document.height()))).y();
+        QVERIFY2(basTexte <= vueEcran.bottom() + 1 && basTexte <= liste->height(),
+                 qPrintable(QStringLiteral("%1: %2").arg(texte).arg(basTexte)));
+        // and it is what a finger meets at its place, not another cell's widget
+        const QPoint derniereLigne = nom->viewport()->mapTo(liste, QPoint(nom->viewport()->width() / 2,
+                                                                          int(document.height()) - 6));
+        if (vueEcran.contains(derniereLigne)) {
+            QWidget *dessous = liste->childAt(derniereLigne);
+            QVERIFY2(dessous == nom->viewport() || dessous == nom, qPrintable(texte));
+        }
+    }
 }
 
 void TestCatalogueProduits::gammeLivree_data()
@@ -151,12 +188,13 @@ void TestCatalogueProduits::gammeLivree()
         QCOMPARE(image->isVisible(), n <= noms.size());
         QCOMPARE(detail->isVisible(), n <= noms.size());
         QVERIFY(!detail->icon().isNull());
-        // the shipped picture of that product, shrunk into the cell
+        // the shipped picture of that product (200 x 560), shrunk to the cell's bound
         if (n <= noms.size()) {
             QVERIFY(image->pixmap() && !image->pixmap()->isNull());
-            QCOMPARE(image->size(), QSize(125, 350));
+            QCOMPARE(image->size(), QSize(142, 400));
         }
     }
+    verifierNomsEntiers(liste);
     auto *defilement = liste->findChild<QScrollArea *>("scrollArea");
     QCOMPARE(defilement->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(defilement->horizontalScrollBarPolicy(),
@@ -341,6 +379,41 @@ void TestCatalogueProduits::imageAbsente()
     const QPixmap *premiere = liste->findChild<LabelClick *>("img_produit_1")->pixmap();
     QVERIFY(!premiere || premiere->isNull());
     QVERIFY(!liste->findChild<LabelClick *>("img_produit_2")->pixmap()->isNull());
+}
+
+void TestCatalogueProduits::tailleImage_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("affichee");
+    QTest::newRow("shipped shape, shrunk") << QSize(200, 560) << QSize(142, 400);
+    QTest::newRow("bound itself") << QSize(142, 400) << QSize(142, 400);
+    QTest::newRow("smaller, kept") << QSize(100, 280) << QSize(100, 280);
+    QTest::newRow("taller only") << QSize(120, 600) << QSize(120, 400);
+}
+
+// A picture keeps its own size within the cell's bound of 142 x 400.
+void TestCatalogueProduits::tailleImage()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, affichee);
+    QImage dessin(image, QImage::Format_RGB32);
+    dessin.fill(Qt::darkCyan);
+    LigneCatalogue l;
+    l.gamme = QStringLiteral("SOLVANE");
+    l.nom = QStringLiteral("Complémentaire alimentaire activateur #1");
+    l.image = m_env->chemin("produit.png");
+    QVERIFY(dessin.save(l.image));
+    QVERIFY(ecrireCatalogue(false, { l, l, l, l }));
+    CatalogueProduits *liste = ouvrir(2);
+    QVERIFY(QTest::qWaitForWindowExposed(liste));
+    const QRect imageEcran([&] {
+        auto *i = liste->findChild<LabelClick *>("img_produit_1");
+        return QRect(i->mapTo(liste, QPoint(0, 0)), i->size());
+    }());
+    QCOMPARE(imageEcran.size(), affichee);
+    // under a finger at its middle
+    QCOMPARE(liste->childAt(imageEcran.center()), liste->findChild<LabelClick *>("img_produit_1"));
+    verifierNomsEntiers(liste);
 }
 
 void TestCatalogueProduits::nomEnBalises()

@@ -40,6 +40,7 @@ private slots:
     void valeurs_data();
     void valeurs();
     void geometrie();
+    void unitesSousLesValeurs();
     void imagesDesJauges();
     void retour();
     void menu();
@@ -166,6 +167,32 @@ void TestResultat::geometrie()
     QCOMPARE(trouver<QTextEdit>("libelle_pellicule")->geometry(), QRect(1021, 530, 181, 161));
     // the ANALYSE button lies on top of everything
     QCOMPARE(m_ecran->childAt(640, 760), trouver<QPushButton>("btn_analyse"));
+}
+
+// The screen appends no unit: the one its background prints under each
+// value is left uncovered, and the white digits stand on the box's dark.
+void TestResultat::unitesSousLesValeurs()
+{
+    ecrireConsultation({ {}, {}, {}, { 107, 81, 37.9, 12 } });
+    ouvrir();
+    const QImage ecran = m_ecran->grab().toImage();
+    for (const char *nom : { "res_densite", "res_epaisseur" }) {
+        auto *valeur = trouver<QLabel>(nom);
+        const QRect r = valeur->geometry();
+        int chiffres = 0, unite = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left() + 4; x <= r.right() - 4; ++x)
+                chiffres += ecran.pixelColor(x, y).lightness() > 230;
+        const QRect sous(r.left() + 4, r.bottom() + 6, r.width() - 8, 36);
+        for (int y = sous.top(); y <= sous.bottom(); ++y)
+            for (int x = sous.left(); x <= sous.right(); ++x) {
+                unite += ecran.pixelColor(x, y).lightness() > 200;
+                QCOMPARE(m_ecran->childAt(x, y), trouver<QLabel>("fond_ecran"));
+            }
+        QVERIFY2(chiffres > 50, nom);
+        QVERIFY2(unite > 30, nom);
+        QVERIFY(ecran.pixelColor(r.left() + 6, r.top() + 4).lightness() < 100);
+    }
 }
 
 void TestResultat::imagesDesJauges()
