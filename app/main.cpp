@@ -16,6 +16,7 @@
 int main(int argc, char *argv[])
 {
     initialiserRessources();
+    dessinerSansOpenGL();
     preferencePaysage();
 
     Sauvegarde *application = new Sauvegarde(argc, argv);

@@ -30,3 +30,8 @@ void initialiserRessources()
     if (QCoreApplication::instance())
         agrandirCacheImages();
 }
+
+void dessinerSansOpenGL()
+{
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+}

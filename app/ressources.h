@@ -7,4 +7,10 @@
 // so the screens opened in turn find their pictures decoded.
 void initialiserRessources();
 
+// Before the application object exists: windows are drawn by the raster
+// engine alone. No screen uses OpenGL, and a window that may hold an OpenGL
+// widget makes the window system load its OpenGL driver (with Mesa, LLVM:
+// about 50 MB resident) when the first screen opens.
+void dessinerSansOpenGL();
+
 #endif // RESSOURCES_H
