@@ -15,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    rendreImagesAuSysteme();
     initialiserRessources();
     dessinerSansOpenGL();
     preferencePaysage();

@@ -13,4 +13,10 @@ void initialiserRessources();
 // about 50 MB resident) when the first screen opens.
 void dessinerSansOpenGL();
 
+// At start: a freed picture (a full-screen one is 4 MB) goes back to the
+// system. glibc otherwise raises its mmap threshold at the first one freed
+// and serves the next ones from the heap, which kept about 40 MB free but
+// held after each consultation.
+void rendreImagesAuSysteme();
+
 #endif // RESSOURCES_H

@@ -1,9 +1,9 @@
 // A day at the centre in one process: N whole consultations (20 by default)
 // walked through the real screens, from the home screen back to it, under
 // xvfb-run -a -s "-screen 0 1280x800x24". After each it prints the resident
-// size, the peak so far, the windows and widgets alive, and what the heap
-// holds in use and from the system. Goal: flat after the second consultation
-// (within 10 MB), peak under 200 MB.
+// size (and its private, file and shared parts), the peak so far, the
+// windows and widgets alive, and the heap in use and held free by malloc.
+// Goal: flat after the second consultation (within 10 MB), peak under 200 MB.
 
 #include "tests/common/consultationentieretest.h"
 #include "tests/common/fenetrestest.h"
@@ -43,8 +43,8 @@ void afficherLigne(const QString &quand)
     std::printf("| %s | %.1f MB | %.1f MB | %.1f MB | %.1f MB | %.1f MB | %d | %d | %.1f MB | %.1f MB |\n",
                 qPrintable(quand), etatProcessus("VmRSS"), etatProcessus("VmHWM"), etatProcessus("RssAnon"),
                 etatProcessus("RssFile"), etatProcessus("RssShmem"), int(QApplication::topLevelWidgets().size()),
-                int(QApplication::allWidgets().size()), tas.uordblks / 1048576.0,
-                (tas.arena + tas.hblkhd) / 1048576.0);
+                int(QApplication::allWidgets().size()), (tas.uordblks + tas.hblkhd) / 1048576.0,
+                tas.fordblks / 1048576.0);
     std::fflush(stdout);
 }
 
@@ -64,7 +64,7 @@ void BancJournee::journee()
     EXIGER(accueil);
     QVERIFY(attendreOkToclose(accueil));
     std::printf("| after | resident | peak | private | files | shared | windows | widgets | heap in use "
-                "| heap from the system |\n|---|---|---|---|---|---|---|---|---|---|\n");
+                "| heap free but held |\n|---|---|---|---|---|---|---|---|---|---|\n");
     afficherLigne(QStringLiteral("home screen"));
     for (int i = 1; i <= g_consultations; ++i) {
         consultationEntiere(&accueil, i);
