@@ -20,7 +20,9 @@ int main(int argc, char *argv[])
     // the log, the database, the client folders and their reports hold
     // clients' data: nothing the program creates is for other users
     ::umask(077);
+    rendreImagesAuSysteme();
     initialiserRessources();
+    dessinerSansOpenGL();
     preferencePaysage();
 
     Sauvegarde *application = new Sauvegarde(argc, argv);

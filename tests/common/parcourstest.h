@@ -3,6 +3,8 @@
 
 // What the end-to-end journeys share.
 
+#include "app/ressources.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QString>
@@ -47,9 +49,12 @@ Ecran *attendreEcran(QWidget *racine, QString *echec, int delai = 5000,
 // The screens read the application's command line (the thickness viewer
 // answers unknown options with a help box): they get the bare command line
 // the program is started with, and the test options go to QtTest alone.
+// The windows are drawn, and the pictures freed, as in the program.
 template <class Test>
 int executerParcours(int argc, char *argv[])
 {
+    rendreImagesAuSysteme();
+    dessinerSansOpenGL();
     int argcProgramme = 1;
     QApplication application(argcProgramme, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
