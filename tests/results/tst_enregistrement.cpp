@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -373,6 +374,12 @@ void TestEnregistrement::imagesNonEcrites()
     QVERIFY(!r.enregistre());
     QCOMPARE(r.instantanesManquants, QStringList { image });
     QVERIFY(messageInstantanesManquants(r).startsWith("Les images du diagnostic n'ont pas pu être écrites"));
+    QTranslator anglais;
+    QVERIFY(anglais.load(":/lang_files/VelmoraV3_en.qm"));
+    QCoreApplication::installTranslator(&anglais);
+    const QString message = messageInstantanesManquants(r);
+    QCoreApplication::removeTranslator(&anglais);
+    QVERIFY2(message.startsWith("The diagnosis pictures could not be written"), qPrintable(message));
     // nothing of the saving remains: rows, plan, folder, report
     QCOMPARE(seancesSoin(m_id), avant);
     QCOMPARE(lignes("Historique", m_id), QStringList());
