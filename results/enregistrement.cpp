@@ -184,9 +184,8 @@ QString messageInstantanesManquants(const ResultatEnregistrement &resultat)
 {
     if (resultat.instantanesManquants.isEmpty())
         return QString();
-    return tr("Les images du diagnostic n'ont pas pu être écrites dans le dossier Photo_Analyse : "
-              "le soin n'est pas enregistré. Repassez par les résultats et l'analyse une fois le "
-              "dossier accessible.");
+    return tr("Les images du diagnostic n'ont pas pu être écrites : le soin n'est pas enregistré. "
+              "Vérifiez le dossier Photo_Analyse.");
 }
 
 QString messageProblemesBilan(const ResultatEnregistrement &resultat)

@@ -170,8 +170,8 @@ we recommend a package of </translation>
         <translation>This client cannot be found: the care plan is not saved.</translation>
     </message>
     <message>
-        <source>Les images du diagnostic n'ont pas pu être écrites dans le dossier Photo_Analyse : le soin n'est pas enregistré. Repassez par les résultats et l'analyse une fois le dossier accessible.</source>
-        <translation>The diagnosis pictures could not be written in the Photo_Analyse folder: the care plan is not saved. Go through the results and the analysis again once the folder can be written.</translation>
+        <source>Les images du diagnostic n'ont pas pu être écrites : le soin n'est pas enregistré. Vérifiez le dossier Photo_Analyse.</source>
+        <translation>The diagnosis pictures could not be written: the care plan is not saved. Check the Photo_Analyse folder.</translation>
     </message>
     <message>
         <source>Le soin est enregistré, mais le rapport n'a pas pu être écrit.</source>

@@ -475,6 +475,7 @@ void TestParcoursResultats::resteDUnAutreClient()
             const QColor coin = QImage(QStringLiteral("./Photo_Analyse/") + QLatin1String(nom)).pixelColor(2, 2);
             QVERIFY2(coin.green() > 240, nom);
         }
+        capturer(QStringLiteral("soin-enregistre"));
         EXIGER(toucherNomme(soin, "voir"));
         auto *visionneuse = soin->findChild<VisualisationPDF *>();
         QVERIFY(visionneuse);
@@ -496,7 +497,9 @@ void TestParcoursResultats::resteDUnAutreClient()
 
     // the saving stops with a message, and nothing of it remains
     PopUp *avis = nullptr;
-    QTRY_VERIFY((avis = soin->findChild<PopUp *>()) && avis->isVisible());
+    QTRY_VERIFY((avis = soin->findChild<PopUp *>()) && avis->isVisible() && avis->windowHandle()
+                && avis->windowHandle()->isExposed());
+    capturer(QStringLiteral("soin-refuse"));
     QVERIFY(messagePopUp(soin).startsWith(QStringLiteral("Les images du diagnostic n'ont pas pu être écrites")));
     QVERIFY(attendreOkToclose(avis));
     QVERIFY(!premier.isNull());
