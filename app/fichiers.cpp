@@ -1,6 +1,7 @@
 #include "app/fichiers.h"
 
 #include "app/cheminstravail.h"
+#include "app/session.h"
 
 #include <QDebug>
 #include <QDir>
@@ -66,6 +67,21 @@ void effacerPhotosAnalyse()
     // taken for another's
     for (const char *slot : NOMS_PHOTOS)
         QFile::remove(cheminAnalyse(slot));
+}
+
+void effacerFichiersRapport()
+{
+    for (const char *nom : { NOM_ARAIGNEE, NOM_BAR_SEBUM, NOM_BAR_PELLICULE, NOM_RAPPORT }) {
+        const QString chemin = cheminAnalyse(nom);
+        QFile::remove(chemin);
+        if (QFileInfo::exists(chemin))
+            qWarning() << "cannot remove" << chemin;
+    }
+    // what is left over is never taken for this consultation's
+    setAraigneeEcrite(false);
+    setBarSebumEcrite(false);
+    setBarPelliculeEcrite(false);
+    setRapportEcrit(false);
 }
 
 namespace {

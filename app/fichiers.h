@@ -20,6 +20,10 @@ bool supprimerDossier(const QDir &dossier);
 // Removes the working images of the analysis folder.
 void effacerPhotosAnalyse();
 
+// Removes the radar, the two gauges and the report of the analysis folder,
+// and marks them as not written by the running consultation.
+void effacerFichiersRapport();
+
 // Reads a picture from its file each time, never from the pixmap cache: a
 // file rewritten within the same second at the same size would come back
 // stale from the cache. Null when the file is missing or unreadable.

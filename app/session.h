@@ -64,11 +64,15 @@ class QTranslator;
     X(photoBilan1, PhotoBilan1) X(photoBilan2, PhotoBilan2) X(photoAvantApres, PhotoAvantApres) \
     X(gammeCatalogue, GammeCatalogue) X(produitCatalogue, ProduitCatalogue)
 
+// the twelve product-step flags; then whether the running consultation wrote
+// the radar, the two gauges and the report of the analysis folder
 #define VLM_SESSION_BOOLEENS(X) \
     X(produit1Vm0, Produit1Vm0) X(produit1Vm1, Produit1Vm1) X(produit1Vm2, Produit1Vm2) \
     X(produit1Vm3, Produit1Vm3) X(produit1Vm41, Produit1Vm41) X(produit1Vm42, Produit1Vm42) \
     X(produit2Vm0, Produit2Vm0) X(produit2Vm1, Produit2Vm1) X(produit2Vm2, Produit2Vm2) \
-    X(produit2Vm3, Produit2Vm3) X(produit2Vm41, Produit2Vm41) X(produit2Vm42, Produit2Vm42)
+    X(produit2Vm3, Produit2Vm3) X(produit2Vm41, Produit2Vm41) X(produit2Vm42, Produit2Vm42) \
+    X(araigneeEcrite, AraigneeEcrite) X(barSebumEcrite, BarSebumEcrite) \
+    X(barPelliculeEcrite, BarPelliculeEcrite) X(rapportEcrit, RapportEcrit)
 
 #define VLM_SESSION_REELS(X) \
     X(valeurDensite, ValeurDensite) X(valeurEpaisseur, ValeurEpaisseur) \

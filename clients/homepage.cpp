@@ -28,6 +28,7 @@ HomePage::HomePage(QWidget *parent)
     ui->fond_ecran->setPixmap(QPixmap(QStringLiteral(":/images/home_page.jpg")));
 
     effacerPhotosAnalyse();
+    effacerFichiersRapport();
     setParcours(QString(""));
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());

@@ -82,7 +82,7 @@ void Analyse::on_btn_resultat_clicked()
 
 void Analyse::on_btn_analyse_clicked()
 {
-    enregistrerInstantane(ui->diagramme, cheminAnalyse(NOM_ARAIGNEE));
+    setAraigneeEcrite(enregistrerInstantane(ui->diagramme, cheminAnalyse(NOM_ARAIGNEE)));
     ui->diagramme->setStyleSheet(QStringLiteral("background-color: Transparent;"));
     // the crossed order is on purpose: dandruff is text 5, sensitivity text 3
     setTexteAnalyse1(ui->libelle_densite->text());

@@ -59,15 +59,39 @@ QVariantList donneesRapport(const PlanSoin &plan, const QString &date)
     return d;
 }
 
-// The report is written anew: an old one is never left to be copied.
+// The pictures the report is painted from that this consultation has not
+// written: a file left there belongs to an earlier one.
+QStringList instantanesNonEcrits()
+{
+    const struct {
+        const char *nom;
+        bool ecrit;
+    } images[] = {
+        { NOM_ARAIGNEE, getAraigneeEcrite() },
+        { NOM_BAR_SEBUM, getBarSebumEcrite() },
+        { NOM_BAR_PELLICULE, getBarPelliculeEcrite() },
+    };
+    QStringList manquants;
+    for (const auto &image : images) {
+        if (!image.ecrit || !QFileInfo::exists(cheminAnalyse(image.nom)))
+            manquants << QLatin1String(image.nom);
+    }
+    return manquants;
+}
+
+// The report is written anew: an old one is never left to be copied, nor
+// shown, printed or sent as this one.
 bool ecrireRapportNeuf(EcrivainRapport ecrireRapport)
 {
+    setRapportEcrit(false);
     const QString chemin = CreerPdf::cheminRapport();
     if (QFileInfo::exists(chemin))
         qDebug() << (QFile::remove(chemin) ? "remove diag file" : "remove diag file not ok");
     else
         qDebug() << "diag file not here";
-    return ecrireRapport();
+    const bool ecrit = ecrireRapport();
+    setRapportEcrit(ecrit);
+    return ecrit;
 }
 
 // Copies source over cible; false when cible is not a copy afterwards.
@@ -101,6 +125,12 @@ ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDate
     if (!idClientValide(id)) {
         qWarning() << "care plan not saved, no client row for idClient" << id;
         r.clientIntrouvable = true;
+        return r;
+    }
+    r.instantanesManquants = instantanesNonEcrits();
+    if (!r.instantanesManquants.isEmpty()) {
+        qWarning() << "care plan not saved, pictures not written for this consultation:"
+                   << r.instantanesManquants;
         return r;
     }
 
@@ -152,6 +182,14 @@ QString texteErreurEnregistrement(const ResultatEnregistrement &resultat)
     if (resultat.clientIntrouvable)
         return tr("Ce client est introuvable : le soin n'est pas enregistré.");
     return resultat.erreur;
+}
+
+QString messageInstantanesManquants(const ResultatEnregistrement &resultat)
+{
+    if (resultat.instantanesManquants.isEmpty())
+        return QString();
+    return tr("Les images du diagnostic n'ont pas pu être écrites : le soin n'est pas enregistré. "
+              "Vérifiez le dossier Photo_Analyse.");
 }
 
 QString messageProblemesBilan(const ResultatEnregistrement &resultat)

@@ -13,6 +13,7 @@ class QDateTime;
 struct ResultatEnregistrement
 {
     bool clientIntrouvable = false; // no Client row for the session's id
+    QStringList instantanesManquants; // pictures of the report this consultation did not write
     EchecLignes echec = EchecLignes::Aucune;
     QString erreur;                 // the database's text when a statement failed
     QString dossier;                // the bilan folder
@@ -21,7 +22,10 @@ struct ResultatEnregistrement
     QStringList nonCopies;          // files of the bilan that could not be placed
 
     // The rows are stored and the care plan is in the session state.
-    bool enregistre() const { return !clientIntrouvable && echec == EchecLignes::Aucune; }
+    bool enregistre() const
+    {
+        return !clientIntrouvable && instantanesManquants.isEmpty() && echec == EchecLignes::Aucune;
+    }
 };
 
 // Writes the report of the session state to CreerPdf::cheminRapport(); false
@@ -29,8 +33,10 @@ struct ResultatEnregistrement
 using EcrivainRapport = bool (*)();
 
 // Saves the plan for the session's client at maintenant; the report is
-// written by ecrireRapport. When the rows cannot be stored nothing is changed
-// (database, session, files).
+// written by ecrireRapport. When the rows cannot be stored, or the radar or a
+// gauge was not written by this consultation, nothing is changed (database,
+// session, files). The session's rapportEcrit tells whether the report in the
+// analysis folder is this saving's.
 ResultatEnregistrement enregistrerConsultation(const PlanSoin &plan, const QDateTime &maintenant,
                                                EcrivainRapport ecrireRapport);
 
@@ -41,6 +47,10 @@ QString heureBilanLibre(const QString &idClient, const QString &date, const QStr
 // The error box of a saving that stored nothing: its title and text.
 QString titreErreurEnregistrement(const ResultatEnregistrement &resultat);
 QString texteErreurEnregistrement(const ResultatEnregistrement &resultat);
+
+// The sentence for a saving refused because a picture of the report was not
+// written; empty otherwise.
+QString messageInstantanesManquants(const ResultatEnregistrement &resultat);
 
 // The sentence for a saving whose rows are stored but whose report or files
 // are not all in place; empty when everything is.

@@ -8,8 +8,9 @@
 class QWidget;
 
 // Gives the widget a white background, renders it whole at its own size,
-// children included, and saves it under chemin (format from the suffix).
-// The save's outcome is returned; the screens go on either way.
+// children included, and saves it under chemin (format from the suffix) in
+// place of the file there. True when this picture is now the file; the
+// caller records it, since the saving of the care plan relies on it.
 bool enregistrerInstantane(QWidget *widget, const QString &chemin);
 
 #endif // INSTANTANE_H

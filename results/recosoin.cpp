@@ -175,7 +175,8 @@ void RecoSoin::EtatBouton()
     if (planSoinSessionEnregistre()) {
         m_enregistrer->setEnabled(false);
         m_enregistrer->setInactif();
-        activerActionsRapport(true);
+        // the file there may be a report this consultation did not write
+        activerActionsRapport(getRapportEcrit());
     } else {
         debloquerSuivant();
         activerActionsRapport(false);
@@ -193,6 +194,11 @@ void RecoSoin::Enregistrer()
     const ResultatEnregistrement resultat = enregistrerConsultation(
         { axeChoisi, dureeChoisie, forfaitChoisi, dateVide, heureVide }, QDateTime::currentDateTime(),
         CreerPdf::creerDiagnostic);
+    if (!resultat.instantanesManquants.isEmpty()) {
+        delete attente;
+        montrerPopUp(this, messageInstantanesManquants(resultat));
+        return;
+    }
     if (!resultat.enregistre()) {
         QMessageBox::critical(this, titreErreurEnregistrement(resultat),
                               texteErreurEnregistrement(resultat));
@@ -202,7 +208,7 @@ void RecoSoin::Enregistrer()
 
     m_enregistrer->setEnabled(false);
     m_enregistrer->setInactif();
-    activerActionsRapport(true);
+    activerActionsRapport(getRapportEcrit());
 
     auto *suivant = new RecoSoin(parentWidget());
     finirAttente(suivant, attente, nullptr, Qt::AutoConnection);

@@ -72,7 +72,7 @@ void Resultat::on_retour_clicked()
 
 void Resultat::on_btn_analyse_clicked()
 {
-    enregistrerInstantane(ui->bar_sebum, cheminAnalyse(NOM_BAR_SEBUM));
-    enregistrerInstantane(ui->bar_pellicules, cheminAnalyse(NOM_BAR_PELLICULE));
+    setBarSebumEcrite(enregistrerInstantane(ui->bar_sebum, cheminAnalyse(NOM_BAR_SEBUM)));
+    setBarPelliculeEcrite(enregistrerInstantane(ui->bar_pellicules, cheminAnalyse(NOM_BAR_PELLICULE)));
     ouvrirEcran<Analyse>(this);
 }

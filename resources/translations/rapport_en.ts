@@ -170,6 +170,10 @@ we recommend a package of </translation>
         <translation>This client cannot be found: the care plan is not saved.</translation>
     </message>
     <message>
+        <source>Les images du diagnostic n'ont pas pu être écrites : le soin n'est pas enregistré. Vérifiez le dossier Photo_Analyse.</source>
+        <translation>The diagnosis pictures could not be written: the care plan is not saved. Check the Photo_Analyse folder.</translation>
+    </message>
+    <message>
         <source>Le soin est enregistré, mais le rapport n'a pas pu être écrit.</source>
         <translation>The care plan is saved, but the report could not be written.</translation>
     </message>

@@ -98,10 +98,14 @@ void TestHomePage::reinitialisation()
     QFETCH(QStringList, avantApres);
     QFETCH(QStringList, restants);
 
-    // what the previous consultation left
-    const QStringList gardes { "araignee.jpg", "Diagnostic_capillaire.pdf" };
-    creerAnalyse(IMAGES_RESULTAT + avantApres + gardes
+    // what the previous consultation left, its report among it
+    const QStringList rapport { "araignee.jpg", "bar_sebum.jpg", "bar_pellicule.jpg",
+                                "Diagnostic_capillaire.pdf" };
+    const QStringList gardes { "sebumtmp.bmp", "previewPause.bmp" };
+    creerAnalyse(IMAGES_RESULTAT + avantApres + rapport + gardes
                  + QStringList { "photo.bmp", "photo1.bmp", "photo2.bmp" });
+    for (auto ecrit : { setAraigneeEcrite, setBarSebumEcrite, setBarPelliculeEcrite, setRapportEcrit })
+        ecrit(true);
     setValeurDensite(12.5);
     setValeurEpaisseur(3);
     setValeurPellicules(40);
@@ -123,8 +127,13 @@ void TestHomePage::reinitialisation()
 
     ouvrir();
 
-    QCOMPARE(presents(IMAGES_RESULTAT + QStringList { "photo.bmp", "avant.bmp", "apres.bmp" } + gardes),
+    QCOMPARE(presents(IMAGES_RESULTAT + QStringList { "photo.bmp", "avant.bmp", "apres.bmp" } + rapport
+                      + gardes),
              restants + gardes);
+    // nothing of the report is taken for the new consultation's
+    const QList<bool> ecrits { getAraigneeEcrite(), getBarSebumEcrite(), getBarPelliculeEcrite(),
+                               getRapportEcrit() };
+    QCOMPARE(ecrits, QList<bool>({ false, false, false, false }));
     const QList<double> valeurs { getValeurDensite(), getValeurEpaisseur(), getValeurPellicules(),
                                   getValeurSebum(), getValeurSensibilite() };
     QCOMPARE(valeurs, QList<double>({ 0, 0, 0, 0, 0 }));

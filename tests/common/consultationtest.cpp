@@ -49,11 +49,12 @@ void ecrireImagesConsultation(const QSize &taille)
     }
     QImage radar(488, 490, QImage::Format_RGB32);
     radar.fill(Qt::white);
-    radar.save(cheminAnalyse(NOM_ARAIGNEE));
     QImage jauge(400, 400, QImage::Format_RGB32);
     jauge.fill(Qt::white);
-    jauge.save(cheminAnalyse(NOM_BAR_SEBUM));
-    jauge.save(cheminAnalyse(NOM_BAR_PELLICULE));
+    // as the result and analysis screens record their snapshots
+    setAraigneeEcrite(radar.save(cheminAnalyse(NOM_ARAIGNEE)));
+    setBarSebumEcrite(jauge.save(cheminAnalyse(NOM_BAR_SEBUM)));
+    setBarPelliculeEcrite(jauge.save(cheminAnalyse(NOM_BAR_PELLICULE)));
 }
 
 int clientConsulte()

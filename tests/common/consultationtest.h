@@ -20,7 +20,8 @@ QColor couleurResultat(int position);
 void remplirConsultation();
 
 // Writes the five result images (plain colours, of the size given), the
-// radar and the two gauges into "./Photo_Analyse/".
+// radar and the two gauges into "./Photo_Analyse/", the last three recorded
+// as written by this consultation.
 void ecrireImagesConsultation(const QSize &taille = QSize(320, 240));
 
 // In the open test base: client Alice Martin added and made the current

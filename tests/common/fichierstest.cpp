@@ -55,9 +55,11 @@ EntreeBloquee::~EntreeBloquee()
         QFile::setPermissions(m_parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-bool EntreeBloquee::marquerImmuable(bool immuable)
+namespace {
+
+bool marquerImmuable(const QString &chemin, bool immuable)
 {
-    const int fd = ::open(QFile::encodeName(m_chemin).constData(), O_RDONLY | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return false;
     int drapeaux = 0;
@@ -68,4 +70,28 @@ bool EntreeBloquee::marquerImmuable(bool immuable)
     }
     ::close(fd);
     return ok;
+}
+
+} // namespace
+
+bool EntreeBloquee::marquerImmuable(bool immuable)
+{
+    return ::marquerImmuable(m_chemin, immuable);
+}
+
+DossierEnLecture::DossierEnLecture(const QString &chemin)
+    : m_chemin(chemin)
+{
+    if (::marquerImmuable(m_chemin, true))
+        m_mode = Immuable;
+    else if (geteuid() != 0 && QFile::setPermissions(m_chemin, QFile::ReadOwner | QFile::ExeOwner))
+        m_mode = Permissions;
+}
+
+DossierEnLecture::~DossierEnLecture()
+{
+    if (m_mode == Immuable)
+        ::marquerImmuable(m_chemin, false);
+    else if (m_mode == Permissions)
+        QFile::setPermissions(m_chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -32,4 +32,23 @@ private:
     Mode m_mode = Aucun;
 };
 
+// Makes a folder read-only while it lives: nothing can be created in it or
+// removed from it, while its files stay writable. Immutable flag (which holds
+// for root too), else, not as root, mode 0500.
+class DossierEnLecture
+{
+public:
+    explicit DossierEnLecture(const QString &chemin);
+    ~DossierEnLecture();
+    DossierEnLecture(const DossierEnLecture &) = delete;
+    DossierEnLecture &operator=(const DossierEnLecture &) = delete;
+
+    bool actif() const { return m_mode != Aucun; }
+
+private:
+    enum Mode { Aucun, Immuable, Permissions };
+    QString m_chemin;
+    Mode m_mode = Aucun;
+};
+
 #endif // FICHIERSTEST_H

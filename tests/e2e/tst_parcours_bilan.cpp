@@ -7,6 +7,7 @@
 #include "tests/common/consultationtest.h"
 #include "tests/common/environnementtest.h"
 #include "tests/common/fenetrestest.h"
+#include "tests/common/fichierstest.h"
 #include "tests/common/parcourstest.h"
 #include "tests/common/pdftest.h"
 
@@ -42,6 +43,7 @@ private slots:
 
     void parcours_data();
     void parcours();
+    void rapportImpossibleDit_data();
     void rapportImpossibleDit();
 
 private:
@@ -180,15 +182,30 @@ void TestParcoursBilan::parcours()
     QCOMPARE(lireFichier(depuisFiche->chemin()), lireFichier(CreerPdf::cheminRapport()));
 }
 
+void TestParcoursBilan::rapportImpossibleDit_data()
+{
+    QTest::addColumn<bool>("autreClient"); // another client's report, locked, else a folder in its place
+    QTest::newRow("a folder where the report goes") << false;
+    QTest::newRow("another client's report that cannot be replaced") << true;
+}
+
 void TestParcoursBilan::rapportImpossibleDit()
 {
+    QFETCH(bool, autreClient);
     const int id = ajouterClient("Martin", "Alice");
     QVERIFY(chargerClient(QString::number(id)));
     remplirConsultation();
     ecrireImagesConsultation();
     viderPlanSoin();
-    // a folder where the report should be written
-    QVERIFY(QDir().mkpath(CreerPdf::cheminRapport()));
+    std::unique_ptr<EntreeBloquee> bloquee;
+    if (autreClient) {
+        QVERIFY(CreerPdf::creerDiagnostic({ "Bruno", "Lefort" }, CreerPdf::cheminRapport()));
+        bloquee = std::make_unique<EntreeBloquee>(CreerPdf::cheminRapport());
+        if (!bloquee->actif())
+            QSKIP("cannot make a file unwritable here");
+    } else {
+        QVERIFY(QDir().mkpath(CreerPdf::cheminRapport()));
+    }
 
     auto *soin = new RecoSoin(m_racine.get());
     soin->setModal(true);
@@ -203,6 +220,11 @@ void TestParcoursBilan::rapportImpossibleDit()
     QTRY_COMPARE(messagePopUp(enregistre),
                  QString("Le soin est enregistré, mais le rapport n'a pas pu être écrit."));
     QCOMPARE(seancesSoin(id).size(), 8);
+    // the file there is no report of this saving: it can be neither shown, printed nor sent
+    for (const char *nom : { "voir", "imprimer", "email" })
+        QVERIFY2(!enregistre->findChild<QPushButton *>(nom)->isEnabled(), nom);
+    if (autreClient)
+        QVERIFY(textePdf(CreerPdf::cheminRapport()).contains("Bruno Lefort"));
 }
 
 QTEST_MAIN(TestParcoursBilan)

@@ -7,23 +7,32 @@
 
 #include "../results/aideresultats.h"
 #include "tests/common/fenetrestest.h"
+#include "tests/common/fichierstest.h"
+#include "tests/common/impressiontest.h"
 #include "tests/common/parcourstest.h"
+#include "tests/common/pdftest.h"
 
 #include "results/analyse.h"
 #include "ui/circleprogressbar.h"
+#include "clients/homepage.h"
 #include "consultation/consultation.h"
+#include "results/creerpdf.h"
+#include "results/ecranemail.h"
 #include "app/fichiers.h"
 #include "ui/popup.h"
 #include "results/recoproduit.h"
 #include "results/recosoin.h"
 #include "results/resultat.h"
+#include "results/visualisationpdf.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -100,6 +109,8 @@ private slots:
     void parcours_data();
     void parcours();
     void sansFichierDeRegles();
+    void resteDUnAutreClient_data();
+    void resteDUnAutreClient();
 
 private:
     template <class Ecran>
@@ -367,6 +378,164 @@ void TestParcoursResultats::sansFichierDeRegles()
     QVERIFY(enfant<QCheckBox>(produits, "scroll_1vm_0")->isVisible());
     QCOMPARE(getGammeReco1(), 1);
     capturer(QStringLiteral("produits-choisis-a-la-main"));
+}
+
+void TestParcoursResultats::resteDUnAutreClient_data()
+{
+    // what Bruno Lefort's consultation left in the analysis folder
+    QTest::addColumn<QStringList>("restes");
+    QTest::addColumn<QString>("dossier");   // a folder in place of one of the files, "" none
+    QTest::addColumn<bool>("enLecture");   // nothing can be made or removed in the folder
+    QTest::addColumn<bool>("enregistre");
+    const QStringList tous { "araignee.jpg", "bar_sebum.jpg", "bar_pellicule.jpg", "Diagnostic_capillaire.pdf" };
+    QTest::newRow("read-only folder, his four files") << tous << "" << true << true;
+    QTest::newRow("read-only folder, no sebum gauge of his")
+        << QStringList { "araignee.jpg", "bar_pellicule.jpg", "Diagnostic_capillaire.pdf" } << "" << true << false;
+    QTest::newRow("a folder in place of the dandruff gauge")
+        << QStringList { "araignee.jpg", "bar_sebum.jpg", "Diagnostic_capillaire.pdf" } << "bar_pellicule.jpg"
+        << false << false;
+}
+
+void TestParcoursResultats::resteDUnAutreClient()
+{
+    QFETCH(QStringList, restes);
+    QFETCH(QString, dossier);
+    QFETCH(bool, enLecture);
+    QFETCH(bool, enregistre);
+    m_langue = QStringLiteral("fr");
+
+    const QString rapport = CreerPdf::cheminRapport();
+    for (const QString &reste : restes) {
+        if (reste.endsWith(QLatin1String(".pdf"))) {
+            QVERIFY(CreerPdf::creerDiagnostic({ "Bruno", "Lefort" }, rapport));
+        } else {
+            QImage rouge(reste == QLatin1String("araignee.jpg") ? QSize(488, 490) : QSize(400, 400),
+                         QImage::Format_RGB32);
+            rouge.fill(Qt::red);
+            QVERIFY(rouge.save(QStringLiteral("./Photo_Analyse/") + reste));
+        }
+    }
+    if (!dossier.isEmpty())
+        QVERIFY(QDir().mkpath(QStringLiteral("./Photo_Analyse/") + dossier));
+    const QByteArray rapportAutre = lireFichier(rapport);
+    const char *const images[] = { "densite", "epaisseur", "sensibilite", "sebum", "pellicule" };
+    for (const char *image : images)
+        ecrireImage(QStringLiteral("./Photo_Analyse/%1.bmp").arg(QLatin1String(image)));
+    std::unique_ptr<DossierEnLecture> lecture;
+    if (enLecture) {
+        lecture = std::make_unique<DossierEnLecture>(QStringLiteral("./Photo_Analyse"));
+        if (!lecture->actif())
+            QSKIP("cannot make a folder read-only here");
+    }
+
+    // Hélène Durand's home page, then her five measurements
+    const int id = ajouterClient(QStringLiteral("Durand"), QStringLiteral("Hélène"));
+    setPrenom(QStringLiteral("Hélène"));
+    setNom(QStringLiteral("Durand"));
+    auto *page = new HomePage(m_racine.get());
+    page->setModal(true);
+    page->show();
+    EXIGER(attendre<HomePage>());
+    QCOMPARE(getIdClient(), QString::number(id));
+    ecrireConsultation(consultationMoyenne());
+    for (auto faite : { setDensiteFaite, setEpaisseurFaite, setSensibiliteFaite, setSebumFait, setPelliculesFait })
+        faite(QStringLiteral("true"));
+    for (const char *image : images)
+        ecrireImage(QStringLiteral("./Photo_Analyse/%1.bmp").arg(QLatin1String(image)));
+    setRecoProduitValide(0);
+    EXIGER(toucherNomme(page, "consultation"));
+
+    // through the results, the analysis and the products to the care plan
+    auto *hub = attendre<Consultation>();
+    EXIGER(hub);
+    EXIGER(toucherNomme(hub, "btn_analyse"));
+    auto *resultat = attendre<Resultat>();
+    EXIGER(resultat);
+    EXIGER(toucherNomme(resultat, "btn_analyse"));
+    auto *analyse = attendre<Analyse>();
+    EXIGER(analyse);
+    EXIGER(toucherNomme(analyse, "btn_analyse"));
+    auto *produits = attendre<RecoProduit>();
+    EXIGER(produits);
+    EXIGER(toucherNomme(produits, "btn_produit"));
+    auto *soin = attendre<RecoSoin>();
+    EXIGER(soin);
+    for (const char *choix : { "stimulant", "long_2", "forfait_1" })
+        EXIGER(toucherNomme(soin, choix));
+    QPointer<RecoSoin> premier(soin);
+    EXIGER(toucher(boutonTactile(soin, QStringLiteral("ENREG."))));
+
+    if (enregistre) {
+        // his files were overwritten in place: the report is hers alone
+        QVERIFY(QTest::qWaitFor([&] { return premier.isNull(); }, 5000));
+        soin = attendre<RecoSoin>();
+        EXIGER(soin);
+        QCOMPARE(messagePopUp(soin), QString());
+        for (const char *nom : { "araignee.jpg", "bar_sebum.jpg", "bar_pellicule.jpg" }) {
+            const QColor coin = QImage(QStringLiteral("./Photo_Analyse/") + QLatin1String(nom)).pixelColor(2, 2);
+            QVERIFY2(coin.green() > 240, nom);
+        }
+        capturer(QStringLiteral("soin-enregistre"));
+        EXIGER(toucherNomme(soin, "voir"));
+        auto *visionneuse = soin->findChild<VisualisationPDF *>();
+        QVERIFY(visionneuse);
+        QVERIFY(attendreOkToclose(visionneuse));
+        QCOMPARE(visionneuse->chemin(), rapport);
+        QStringList bilans;
+        QDirIterator it(QStringLiteral("./DossierClient/%1").arg(id), { "Diagnostic_capillaire.pdf" }, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            bilans << it.next();
+        QCOMPARE(bilans.size(), 1);
+        for (const QString &chemin : { rapport, bilans.first() }) {
+            const QString texte = textePdf(chemin);
+            QVERIFY2(texte.contains(QStringLiteral("Hélène Durand")), qPrintable(chemin));
+            QVERIFY2(!texte.contains(QStringLiteral("Bruno")), qPrintable(chemin));
+        }
+        return;
+    }
+
+    // the saving stops with a message, and nothing of it remains
+    PopUp *avis = nullptr;
+    QTRY_VERIFY((avis = soin->findChild<PopUp *>()) && avis->isVisible() && avis->windowHandle()
+                && avis->windowHandle()->isExposed());
+    capturer(QStringLiteral("soin-refuse"));
+    QVERIFY(messagePopUp(soin).startsWith(QStringLiteral("Les images du diagnostic n'ont pas pu être écrites")));
+    QVERIFY(attendreOkToclose(avis));
+    QVERIFY(!premier.isNull());
+    QCOMPARE(m_racine->findChildren<RecoSoin *>().size(), 1);
+    EXIGER(toucher(seulBoutonTactile(avis)));
+    QTRY_VERIFY(!soin->findChild<PopUp *>() || !soin->findChild<PopUp *>()->isVisible());
+    QSqlQuery q(QStringLiteral("SELECT (SELECT count(*) FROM Historique) + (SELECT count(*) FROM RecoSoin) "
+                               "+ (SELECT count(*) FROM PDFTable)"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("./DossierClient/%1").arg(id)));
+    QCOMPARE(getAxeSoin(), QString(""));
+    QVERIFY(boutonTactile(soin, QStringLiteral("ENREG."))->isEnabled());
+
+    // his report cannot be reached: a finger on VOIR, IMPRIMER and E-MAIL opens nothing
+    bool dialogue = false;
+    surDialogueImpression([&](QPrintDialog *d) {
+        dialogue = true;
+        d->reject();
+    });
+    for (const char *nom : { "voir", "imprimer", "email" }) {
+        auto *bouton = enfant<QPushButton>(soin, nom);
+        const QPoint point = bouton->mapTo(soin, bouton->rect().center());
+        QCOMPARE(soin->childAt(point), bouton);
+        QVERIFY(!bouton->isEnabled());
+        ::toucher(soin, point);
+    }
+    // each action opens its window within the touch; let what it queued run
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogue);
+    QCOMPARE(soin->findChildren<VisualisationPDF *>().size(), 0);
+    QCOMPARE(soin->findChildren<EcranEmail *>().size(), 0);
+    // his report, which the home page could not remove, is left as it was
+    QCOMPARE(QFileInfo::exists(rapport), enLecture);
+    if (enLecture)
+        QCOMPARE(lireFichier(rapport), rapportAutre);
 }
 
 PARCOURS_MAIN(TestParcoursResultats)

@@ -44,6 +44,8 @@ private slots:
     void surlignage();
     void produits_data();
     void produits();
+    void radarSurUnReste_data();
+    void radarSurUnReste();
     void versResultat_data();
     void versResultat();
     void menu();
@@ -169,8 +171,40 @@ void TestAnalyse::produits()
     const QColor coin = radar.pixelColor(2, 2);
     QVERIFY2(coin.red() > 240 && coin.green() > 240 && coin.blue() > 240, qPrintable(coin.name()));
     QCOMPARE(trouver<Araignee>("diagramme")->styleSheet(), QStringLiteral("background-color: Transparent;"));
+    QVERIFY(getAraigneeEcrite());
     QCOMPARE(m_racine->findChildren<RecoProduit *>().size(), 1);
     QTRY_VERIFY(m_ecran.isNull());
+}
+
+void TestAnalyse::radarSurUnReste_data()
+{
+    QTest::addColumn<bool>("dossier"); // a folder in place of the radar, else an earlier radar
+    QTest::newRow("an earlier radar") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+void TestAnalyse::radarSurUnReste()
+{
+    QFETCH(bool, dossier);
+    const QString chemin = QStringLiteral("./Photo_Analyse/araignee.jpg");
+    if (dossier) {
+        QVERIFY(QDir().mkpath(chemin));
+    } else {
+        QImage autre(488, 490, QImage::Format_RGB32);
+        autre.fill(Qt::red);
+        QVERIFY(autre.save(chemin));
+    }
+    setAraigneeEcrite(true);
+    QVERIFY(ecrireRegles(QByteArray()));
+    ouvrir();
+    QTest::mouseClick(trouver<QPushButton>("btn_analyse"), Qt::LeftButton);
+    QCOMPARE(getAraigneeEcrite(), !dossier);
+    if (!dossier) {
+        // the radar on white in place of the earlier one
+        const QColor coin = QImage(chemin).pixelColor(2, 2);
+        QVERIFY2(coin.red() > 240 && coin.green() > 240 && coin.blue() > 240, qPrintable(coin.name()));
+    }
+    QCOMPARE(m_racine->findChildren<RecoProduit *>().size(), 1);
 }
 
 void TestAnalyse::versResultat_data()

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -90,6 +91,9 @@ private slots:
     void clientSupprime();
     void rapportImpossible();
     void ancienRapportJamaisCopie();
+    void imagesNonEcrites_data();
+    void imagesNonEcrites();
+    void dossierAnalyseEnLecture();
     void dossierImpossible();
     void nomsDeBilan_data();
     void nomsDeBilan();
@@ -161,6 +165,7 @@ void TestEnregistrement::historiqueDossierEtSession()
     const ResultatEnregistrement r = enregistrerConsultation(plan("16", "Apaisant", "Soin court"), NEUF_H_CINQ);
     QVERIFY(r.enregistre());
     QVERIFY(r.rapportEcrit);
+    QVERIFY(getRapportEcrit());
     QVERIFY(r.nonCopies.isEmpty());
     QCOMPARE(messageProblemesBilan(r), QString());
     QCOMPARE(lignes("Historique", m_id), QStringList { QString("%1||14-12-2026|9h5|").arg(m_id) });
@@ -314,9 +319,11 @@ void TestEnregistrement::rapportImpossible()
 {
     // a folder where the report should go: it can be neither removed nor written
     QVERIFY(QDir().mkpath(CreerPdf::cheminRapport()));
+    setRapportEcrit(true); // an earlier saving's
     const ResultatEnregistrement r = enregistrerConsultation(plan(), NEUF_H_CINQ);
     QVERIFY(r.enregistre());
     QVERIFY(!r.rapportEcrit);
+    QVERIFY(!getRapportEcrit());
     QVERIFY(r.nonCopies.contains("Diagnostic_capillaire.pdf"));
     QVERIFY(!messageProblemesBilan(r).isEmpty());
     QVERIFY(!QFileInfo::exists(r.dossier + "/Diagnostic_capillaire.pdf"));
@@ -329,12 +336,85 @@ void TestEnregistrement::ancienRapportJamaisCopie()
     EntreeBloquee bloquee(CreerPdf::cheminRapport());
     if (!bloquee.actif())
         QSKIP("cannot make a file unwritable here");
+    setRapportEcrit(true);
     const ResultatEnregistrement r = enregistrerConsultation(plan(), NEUF_H_CINQ);
     QVERIFY(r.enregistre());
     QVERIFY(!r.rapportEcrit);
+    QVERIFY(!getRapportEcrit());
     QVERIFY(!QFileInfo::exists(r.dossier + "/Diagnostic_capillaire.pdf"));
     QVERIFY(m_env->messagesJournal().contains("Debug: remove diag file not ok"));
     QVERIFY(!messageProblemesBilan(r).isEmpty());
+}
+
+void TestEnregistrement::imagesNonEcrites_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<bool>("fichierPresent"); // a file of an earlier consultation stays there
+    QTest::newRow("radar not written") << "araignee.jpg" << true;
+    QTest::newRow("sebum gauge not written") << "bar_sebum.jpg" << true;
+    QTest::newRow("dandruff gauge not written") << "bar_pellicule.jpg" << true;
+    QTest::newRow("radar written, then gone") << "araignee.jpg" << false;
+}
+
+void TestEnregistrement::imagesNonEcrites()
+{
+    QFETCH(QString, image);
+    QFETCH(bool, fichierPresent);
+    const struct {
+        const char *nom;
+        void (*marquer)(bool);
+    } images[] = { { "araignee.jpg", setAraigneeEcrite }, { "bar_sebum.jpg", setBarSebumEcrite },
+                   { "bar_pellicule.jpg", setBarPelliculeEcrite } };
+    for (const auto &i : images) {
+        if (image == QLatin1String(i.nom))
+            i.marquer(!fichierPresent);
+    }
+    if (!fichierPresent)
+        QVERIFY(QFile::remove("./Photo_Analyse/" + image));
+    // another client's report left in the analysis folder
+    const QByteArray autre("%PDF-1.4 Bruno Lefort");
+    QVERIFY(ecrireFichier(CreerPdf::cheminRapport(), autre));
+    ajouterSeance(m_id, "0", "02-12-2026", "10h05");
+    const QStringList avant = seancesSoin(m_id);
+
+    const ResultatEnregistrement r = enregistrerConsultation(plan(), NEUF_H_CINQ);
+    QVERIFY(!r.enregistre());
+    QCOMPARE(r.instantanesManquants, QStringList { image });
+    QVERIFY(messageInstantanesManquants(r).startsWith("Les images du diagnostic n'ont pas pu être écrites"));
+    QTranslator anglais;
+    QVERIFY(anglais.load(":/lang_files/VelmoraV3_en.qm"));
+    QCoreApplication::installTranslator(&anglais);
+    const QString message = messageInstantanesManquants(r);
+    QCoreApplication::removeTranslator(&anglais);
+    QVERIFY2(message.startsWith("The diagnosis pictures could not be written"), qPrintable(message));
+    // nothing of the saving remains: rows, plan, folder, report
+    QCOMPARE(seancesSoin(m_id), avant);
+    QCOMPARE(lignes("Historique", m_id), QStringList());
+    QCOMPARE(lignes("PDFTable", m_id), QStringList());
+    QCOMPARE(getAxeSoin(), QString(""));
+    QVERIFY(!getRapportEcrit());
+    QVERIFY(!QFileInfo::exists(QString("./DossierClient/%1/14-12-2026").arg(m_id)));
+    QCOMPARE(lireFichier(CreerPdf::cheminRapport()), autre);
+}
+
+void TestEnregistrement::dossierAnalyseEnLecture()
+{
+    // another client's report left in a folder where nothing can be removed
+    // or made: the new report takes its place in the same file
+    QVERIFY(CreerPdf::creerDiagnostic({ "Bruno", "Lefort" }, CreerPdf::cheminRapport()));
+    DossierEnLecture lecture("./Photo_Analyse");
+    if (!lecture.actif())
+        QSKIP("cannot make a folder read-only here");
+    const ResultatEnregistrement r = enregistrerConsultation(plan(), NEUF_H_CINQ);
+    QVERIFY(r.enregistre());
+    QVERIFY(m_env->messagesJournal().contains("Debug: remove diag file not ok"));
+    QVERIFY(r.rapportEcrit);
+    QVERIFY(getRapportEcrit());
+    for (const QString &chemin : { CreerPdf::cheminRapport(), r.dossier + "/Diagnostic_capillaire.pdf" }) {
+        const QString texte = textePdf(chemin);
+        QVERIFY2(texte.contains("Alice Martin"), qPrintable(chemin));
+        QVERIFY2(!texte.contains("Bruno"), qPrintable(chemin));
+    }
 }
 
 void TestEnregistrement::dossierImpossible()

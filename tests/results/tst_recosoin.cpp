@@ -158,32 +158,41 @@ void TestRecoSoin::etatEnregistre_data()
 {
     QTest::addColumn<bool>("anglais");
     QTest::addColumn<QStringList>("plan"); // axis, duration, package
+    QTest::addColumn<bool>("rapport");     // the saving wrote the report
     QTest::addColumn<QString>("coches");
-    QTest::addColumn<bool>("enregistre");
+    QTest::addColumn<QString>("actions");
 
-    QTest::newRow("saved in French") << false << QStringList { "Stimulant", "Soin long", "16" } << "x--x--x" << true;
+    QTest::newRow("saved in French") << false << QStringList { "Stimulant", "Soin long", "16" } << true
+                                     << "x--x--x" << "xxx";
     QTest::newRow("saved in French, other choices") << false << QStringList { "Apaisant", "Soin court", "8" }
-                                                    << "-xx-x--" << true;
-    QTest::newRow("saved in English") << true << QStringList { "Soothing", "Long care", "12" } << "-x-x-x-" << true;
+                                                    << true << "-xx-x--" << "xxx";
+    QTest::newRow("saved in English") << true << QStringList { "Soothing", "Long care", "12" } << true
+                                      << "-x-x-x-" << "xxx";
     QTest::newRow("saved in French, shown in English") << true << QStringList { "Stimulant", "Soin long", "16" }
-                                                       << "------x" << true;
-    QTest::newRow("values of no button") << false << QStringList { "?", "?", "20" } << "-------" << true;
+                                                       << true << "------x" << "xxx";
+    QTest::newRow("values of no button") << false << QStringList { "?", "?", "20" } << true << "-------"
+                                         << "xxx";
+    // the file in the analysis folder is not this saving's: it may be another client's
+    QTest::newRow("saved, report not written") << false << QStringList { "Stimulant", "Soin long", "16" }
+                                               << false << "x--x--x" << "---";
 }
 
 void TestRecoSoin::etatEnregistre()
 {
     QFETCH(bool, anglais);
     QFETCH(QStringList, plan);
+    QFETCH(bool, rapport);
     QFETCH(QString, coches);
     Langue langue(anglais);
     setAxeSoin(plan[0]);
     setDureeSoin(plan[1]);
     setForfaitSoin(plan[2]);
+    setRapportEcrit(rapport);
     ouvrir();
     QCOMPARE(this->coches(), coches);
     QVERIFY(!enreg()->isEnabled());
     QCOMPARE(aspect(enreg()), QStringLiteral("gris"));
-    QCOMPARE(actions(), QStringLiteral("xxx"));
+    QTEST(actions(), "actions");
 }
 
 void TestRecoSoin::choixApresEnregistrement()
@@ -191,6 +200,7 @@ void TestRecoSoin::choixApresEnregistrement()
     setAxeSoin(QStringLiteral("Stimulant"));
     setDureeSoin(QStringLiteral("Soin long"));
     setForfaitSoin(QStringLiteral("16"));
+    setRapportEcrit(true);
     ouvrir();
     // touching the checked axis again makes ENREG. green; the report stays reachable
     QTest::mouseClick(trouver<QRadioButton>("stimulant"), Qt::LeftButton, {}, QPoint(12, 25));
@@ -205,6 +215,7 @@ void TestRecoSoin::email()
     setAxeSoin(QStringLiteral("Apaisant"));
     setDureeSoin(QStringLiteral("Soin court"));
     setForfaitSoin(QStringLiteral("8"));
+    setRapportEcrit(true);
     setSourceEmail(1);
     ouvrir();
     QPushButton *email = trouver<QPushButton>("email");

@@ -4,6 +4,7 @@
 
 #include "aideresultats.h"
 #include "tests/common/fenetrestest.h"
+#include "tests/common/fichierstest.h"
 
 #include "results/analyse.h"
 #include "ui/circleprogressbar.h"
@@ -42,6 +43,8 @@ private slots:
     void geometrie();
     void unitesSousLesValeurs();
     void imagesDesJauges();
+    void jaugesSurUnReste_data();
+    void jaugesSurUnReste();
     void retour();
     void menu();
 
@@ -209,6 +212,8 @@ void TestResultat::imagesDesJauges()
         QVERIFY2(coin.red() > 240 && coin.green() > 240 && coin.blue() > 240, qPrintable(coin.name()));
     }
     QVERIFY(trouver<CircleProgressBar>("bar_sebum")->styleSheet() == QStringLiteral("background-color: white;"));
+    QVERIFY(getBarSebumEcrite());
+    QVERIFY(getBarPelliculeEcrite());
     QCOMPARE(m_racine->findChildren<Analyse *>().size(), 1);
     QTRY_VERIFY(m_ecran.isNull());
     const QImage avant(sebum);
@@ -218,6 +223,53 @@ void TestResultat::imagesDesJauges()
     ouvrir();
     QTest::mouseClick(trouver<QPushButton>("btn_analyse"), Qt::LeftButton);
     QVERIFY(QImage(sebum) != avant);
+}
+
+void TestResultat::jaugesSurUnReste_data()
+{
+    QTest::addColumn<QString>("reste"); // what lies at the sebum gauge's name beforehand
+    QTest::addColumn<bool>("enLecture"); // the analysis folder takes no new file
+    QTest::addColumn<bool>("ecrite");
+    QTest::newRow("an earlier gauge") << "fichier" << false << true;
+    QTest::newRow("a folder in its place") << "dossier" << false << false;
+    QTest::newRow("read-only folder, an earlier gauge") << "fichier" << true << true;
+    QTest::newRow("read-only folder, no gauge") << "" << true << false;
+}
+
+void TestResultat::jaugesSurUnReste()
+{
+    QFETCH(QString, reste);
+    QFETCH(bool, enLecture);
+    QFETCH(bool, ecrite);
+    const QString sebum = QStringLiteral("./Photo_Analyse/bar_sebum.jpg");
+    if (reste == QLatin1String("fichier")) {
+        QImage autre(400, 400, QImage::Format_RGB32);
+        autre.fill(Qt::red);
+        QVERIFY(autre.save(sebum));
+    } else if (reste == QLatin1String("dossier")) {
+        QVERIFY(QDir().mkpath(sebum));
+    }
+    // an earlier pass wrote both
+    setBarSebumEcrite(true);
+    setBarPelliculeEcrite(true);
+    std::unique_ptr<DossierEnLecture> lecture;
+    if (enLecture) {
+        lecture = std::make_unique<DossierEnLecture>(QStringLiteral("./Photo_Analyse"));
+        if (!lecture->actif())
+            QSKIP("cannot make a folder read-only here");
+    }
+    ouvrir();
+    QTest::mouseClick(trouver<QPushButton>("btn_analyse"), Qt::LeftButton);
+
+    QCOMPARE(getBarSebumEcrite(), ecrite);
+    QCOMPARE(getBarPelliculeEcrite(), !enLecture);
+    if (ecrite) {
+        // the earlier gauge was replaced, not kept
+        const QColor coin = QImage(sebum).pixelColor(2, 2);
+        QVERIFY2(coin.red() > 240 && coin.green() > 240 && coin.blue() > 240, qPrintable(coin.name()));
+    }
+    // the screen goes on; the saving is where it counts
+    QCOMPARE(m_racine->findChildren<Analyse *>().size(), 1);
 }
 
 void TestResultat::retour()
