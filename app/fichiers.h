@@ -9,7 +9,9 @@ class QPixmap;
 // Copies source to cible; never overwrites an existing cible.
 bool copierFichier(const QString &source, const QString &cible);
 
-// Removes the folder with everything in it, hidden entries included.
+// Removes the folder with everything in it, hidden entries included; links
+// inside are removed, never followed. False for a folder that is itself a
+// link, left alone.
 bool supprimerDossier(const QDir &dossier);
 
 // Removes the working images of the analysis folder.
