@@ -1,5 +1,7 @@
 #include "app/cheminstravail.h"
 
+#include <QDateTime>
+
 QString cheminAnalyse(const QString &nom)
 {
     return QLatin1String(DOSSIER_ANALYSE) + QLatin1Char('/') + nom;
@@ -43,6 +45,15 @@ QString photoAvant(const QString &idClient)
 QString photoApres(const QString &idClient)
 {
     return dossierClient(idClient) + QLatin1Char('/') + QLatin1String(NOM_APRES);
+}
+
+QString dossierClientOrphelin(const QString &idClient, const QDateTime &moment, int rang)
+{
+    QString chemin = dossierClient(idClient) + QStringLiteral(".orphelin-")
+        + moment.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (rang > 1)
+        chemin += QLatin1Char('-') + QString::number(rang);
+    return chemin;
 }
 
 QString dossierBilan(const QString &idClient, const QString &date, const QString &heure)

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QDateTime;
+
 // The analysis folder.
 inline constexpr char DOSSIER_ANALYSE[] = "./Photo_Analyse";
 // "./Photo_Analyse/" + nom.
@@ -59,6 +61,9 @@ inline constexpr char DOSSIER_CLIENTS[] = "./DossierClient";
 QString dossierClient(const QString &idClient);
 QString photoAvant(const QString &idClient); // client folder + "/avant.bmp"
 QString photoApres(const QString &idClient); // client folder + "/apres.bmp"
+// Where a folder found under a new client's name is moved aside: client
+// folder + ".orphelin-yyyyMMdd-HHmmss", then "-2", "-3"... from rang 2.
+QString dossierClientOrphelin(const QString &idClient, const QDateTime &moment, int rang);
 // A bilan folder: client folder + "/" + date + "/" + heure, the two strings of
 // the consultation's Historique row.
 QString dossierBilan(const QString &idClient, const QString &date, const QString &heure);

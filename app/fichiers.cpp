@@ -38,7 +38,8 @@ QPixmap lireImageSansCache(const QString &chemin)
 
 bool supprimerDossier(const QDir &dossier)
 {
-    if (!dossier.exists())
+    // through a link it would empty the folder it points to
+    if (!dossier.exists() || QFileInfo(dossier.absolutePath()).isSymLink())
         return false;
     const QFileInfoList entrees = dossier.entryInfoList(
         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);

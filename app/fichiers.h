@@ -14,7 +14,9 @@ bool copierFichier(const QString &source, const QString &cible);
 // gets its source's permissions, whatever the file-creation mask.
 bool reserverAuProprietaire(const QString &chemin);
 
-// Removes the folder with everything in it, hidden entries included.
+// Removes the folder with everything in it, hidden entries included; links
+// inside are removed, never followed. False for a folder that is itself a
+// link, left alone.
 bool supprimerDossier(const QDir &dossier);
 
 // Removes the working images of the analysis folder.

@@ -4,6 +4,8 @@
 #include "clients/requetesclient.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -16,6 +18,44 @@ bool creerDossierClient(const QString &idClient)
         return false;
     const QString dossier = dossierClient(idClient);
     return QDir(dossier).exists() || QDir().mkpath(dossier);
+}
+
+namespace {
+
+// An entry under that path, a dangling link included.
+bool entreePresente(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+bool dossierClientEstUnLien(const QString &idClient)
+{
+    return QFileInfo(dossierClient(idClient)).isSymLink();
+}
+
+bool ecarterDossierOrphelin(const QString &idClient, const QDateTime &maintenant)
+{
+    const QString dossier = dossierClient(idClient);
+    const QFileInfo info(dossier);
+    if (!entreePresente(dossier))
+        return true;
+    if (info.isDir() && !info.isSymLink()
+        && QDir(dossier).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                 | QDir::System))
+        return true;
+    int rang = 1;
+    while (entreePresente(dossierClientOrphelin(idClient, maintenant, rang)))
+        ++rang;
+    const QString cote = dossierClientOrphelin(idClient, maintenant, rang);
+    if (!QDir().rename(dossier, cote)) {
+        qWarning() << "leftover client folder could not be moved aside:" << dossier << "to" << cote;
+        return false;
+    }
+    qWarning() << "leftover client folder moved aside:" << dossier << "to" << cote;
+    return true;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QDate;
+class QDateTime;
 class QTime;
 
 // The two strings that name a bilan folder from one reading of the clock:
@@ -24,6 +25,16 @@ bool nomBilanValide(const QString &date, const QString &heure);
 // Creates the client folder, with any missing parent, when idClient names an
 // existing client; false when the folder is not there afterwards.
 bool creerDossierClient(const QString &idClient);
+
+// True when the client folder is a symbolic link: deleting through it would
+// delete what it points to.
+bool dossierClientEstUnLien(const QString &idClient);
+
+// A new client never takes over what an earlier client of the same id left
+// (a database replaced, the folders kept): anything under its folder's name
+// but an empty folder is moved aside to dossierClientOrphelin, never over an
+// earlier one, and the move is logged. False when it is still there.
+bool ecarterDossierOrphelin(const QString &idClient, const QDateTime &maintenant);
 
 // Deleting a client folder in step with the client's rows: the folder is
 // first moved aside under a hidden name (nothing lost if the rows stay), then

@@ -33,12 +33,23 @@ HomePage::HomePage(QWidget *parent)
 
     ui->nom_client->setText(tr("Client : ") + getPrenom() + QLatin1Char(' ') + getNom());
 
+    // the id comes from the row chosen or inserted, never from the names
     QString erreur;
-    setIdClient(retrouverIdClient(getIdClient(), getNom(), getPrenom(), &erreur));
-    if (!erreur.isEmpty()) {
+    m_clientConfirme = confirmerIdClient(getIdClient(), getNom(), getPrenom(), &erreur);
+    if (!m_clientConfirme) {
+        // an id of no client, or of another one, is dropped; a failed lookup
+        // proves nothing either way
+        if (erreur.isEmpty())
+            setIdClient(QString(""));
         // told once the page is on screen, over it
         QMetaObject::invokeMethod(
-            this, [this, erreur] { montrerErreurBase(this, tr("Error::"), erreur); },
+            this,
+            [this, erreur] {
+                if (erreur.isEmpty())
+                    signalerClientNonIdentifie();
+                else
+                    montrerErreurBase(this, tr("Error::"), erreur);
+            },
             Qt::QueuedConnection);
     }
     recommencerMesures();
@@ -74,19 +85,38 @@ void HomePage::on_deplier_clicked()
     ouvrirOverlay<MenuDeroulant>(this);
 }
 
+bool HomePage::clientIdentifie()
+{
+    if (!m_clientConfirme)
+        signalerClientNonIdentifie();
+    return m_clientConfirme;
+}
+
+void HomePage::signalerClientNonIdentifie()
+{
+    montrerPopUp(this, tr("Ce client n'a pas pu être identifié : ouvrez sa fiche depuis la "
+                          "liste des clients."));
+}
+
 void HomePage::on_consultation_clicked()
 {
+    if (!clientIdentifie())
+        return;
     setParcours(QStringLiteral("consultation"));
     ouvrirEcran<Consultation>(this);
 }
 
 void HomePage::on_bilan_capillaire_clicked()
 {
+    if (!clientIdentifie())
+        return;
     ouvrirEcran<Question>(this);
 }
 
 void HomePage::on_avant_apres_clicked()
 {
+    if (!clientIdentifie())
+        return;
     QFile::remove(cheminPhoto(1));
     setParcours(QStringLiteral("avant_apres"));
     ouvrirEcran<AvantApres>(this);

@@ -25,7 +25,13 @@ private slots:
     void on_avant_apres_clicked();
 
 private:
+    // False, with the message, when no client row is known for sure: nothing
+    // is then started that would attach a consultation, photo or answer.
+    bool clientIdentifie();
+    void signalerClientNonIdentifie();
+
     Ui::HomePage *ui;
+    bool m_clientConfirme = false;
 };
 
 #endif // HOMEPAGE_H

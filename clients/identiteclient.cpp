@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -117,21 +118,42 @@ bool chercherDoublon(const IdentiteClient &client, bool *existe, QString *erreur
     return true;
 }
 
-qlonglong insererClient(const IdentiteClient &client, QString *erreur)
+qlonglong insererClient(const IdentiteClient &client, QString *erreur,
+                        const std::function<bool(qlonglong)> &avantValidation)
 {
+    QSqlDatabase base = QSqlDatabase::database();
+    if (avantValidation && !base.transaction()) {
+        *erreur = base.lastError().text();
+        return -1;
+    }
+    const auto annuler = [&] {
+        if (avantValidation)
+            base.rollback();
+        return qlonglong(-1);
+    };
     QSqlQuery q;
     const bool pret = q.prepare(QStringLiteral("insert into Client (Civilite,Nom,Prenom,Naissance,Adresse,Cp,Ville,"
                              "Telephone,Email,ConnaissanceMarque) Values (?,?,?,?,?,?,?,?,?,?)"));
     lier(q, client);
     if (!pret || !q.exec()) {
         *erreur = q.lastError().text();
-        return -1;
+        return annuler();
     }
     bool ok = false;
     const qlonglong id = q.lastInsertId().toLongLong(&ok);
     if (!ok) {
         *erreur = q.lastError().text();
-        return -1;
+        return annuler();
+    }
+    if (avantValidation) {
+        if (!avantValidation(id)) {
+            erreur->clear();
+            return annuler();
+        }
+        if (!base.commit()) {
+            *erreur = base.lastError().text();
+            return annuler();
+        }
     }
     return id;
 }

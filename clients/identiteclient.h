@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The ten text columns of table Client, in their order.
 struct IdentiteClient
 {
@@ -63,7 +65,11 @@ Civilite civiliteLue(const QString &valeur, const char *contexte);
 bool chercherDoublon(const IdentiteClient &client, bool *existe, QString *erreur);
 
 // Inserts a new Client row; its id, or -1 on failure (erreur gets the text).
-qlonglong insererClient(const IdentiteClient &client, QString *erreur);
+// avantValidation, when given, runs with the new id before the row is
+// committed; when it returns false the row is rolled back, -1 is returned and
+// erreur is emptied.
+qlonglong insererClient(const IdentiteClient &client, QString *erreur,
+                        const std::function<bool(qlonglong)> &avantValidation = {});
 
 // Rewrites the Client row id. False when the statement fails (erreur gets the
 // text) or when no row has that id (erreur empty).

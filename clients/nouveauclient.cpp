@@ -2,6 +2,7 @@
 #include "ui_nouveauclient.h"
 
 #include "ui/accueilclient.h"
+#include "clients/dossierclient.h"
 #include "clients/formulaireclient.h"
 #include "clients/homepage.h"
 #include "clients/messagesclient.h"
@@ -10,6 +11,7 @@
 #include "app/session.h"
 #include "ui/transition.h"
 
+#include <QDateTime>
 #include <QDebug>
 
 namespace {
@@ -97,7 +99,16 @@ void NouveauClient::enregistrer()
         return;
     }
 
-    const qlonglong id = insererClient(client, &erreur);
+    // the row stays only once its folder name is free of an earlier client's
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    const qlonglong id = insererClient(client, &erreur, [&maintenant](qlonglong nouveau) {
+        return ecarterDossierOrphelin(QString::number(nouveau), maintenant);
+    });
+    if (id < 0 && erreur.isEmpty()) {
+        montrerPopUp(this, tr("Le dossier laissé par un ancien client n'a pas pu être mis de "
+                              "côté : le client n'est pas enregistré."));
+        return;
+    }
     if (id < 0) {
         qWarning() << "insert client error:" << erreur;
         montrerErreurBase(this, tr("Error::"), erreur);

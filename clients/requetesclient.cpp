@@ -28,6 +28,16 @@ bool supprimerLignes(const char *table, const char *colonne, const QString &id, 
     return ok;
 }
 
+// The id as a number when written as the database writes it, so that the
+// folder name is the client's own ("01" or " 1" would name another folder);
+// 0 otherwise.
+qlonglong idBienForme(const QString &id)
+{
+    bool nombre = false;
+    const qlonglong valeur = id.toLongLong(&nombre);
+    return nombre && valeur > 0 && QString::number(valeur) == id ? valeur : 0;
+}
+
 } // namespace
 
 QString echapperMotifLike(const QString &texte)
@@ -44,11 +54,8 @@ QString echapperMotifLike(const QString &texte)
 
 bool idClientValide(const QString &id)
 {
-    // written as the database writes it, so that the folder name is the
-    // client's own ("01" or " 1" would name another folder)
-    bool nombre = false;
-    const qlonglong valeur = id.toLongLong(&nombre);
-    if (!nombre || valeur <= 0 || QString::number(valeur) != id)
+    const qlonglong valeur = idBienForme(id);
+    if (valeur <= 0)
         return false;
     QSqlQuery q;
     if (!q.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = ?"))) {
@@ -61,18 +68,6 @@ bool idClientValide(const QString &id)
         return false;
     }
     return q.value(0).toInt() == 1;
-}
-
-bool clientPorteLeNom(const QString &id, const QString &nom, const QString &prenom)
-{
-    if (!idClientValide(id))
-        return false;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM Client WHERE id = ? AND Nom = ? AND Prenom = ?"));
-    q.addBindValue(id.toLongLong());
-    q.addBindValue(nom);
-    q.addBindValue(prenom);
-    return q.exec() && q.next() && q.value(0).toInt() == 1;
 }
 
 bool chargerClient(const QString &id, QString *erreur)
@@ -215,25 +210,32 @@ bool reinitialiserClientEnBase(const QString &id, const std::function<bool()> &a
     return true;
 }
 
-QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom,
-                          QString *erreur)
+bool confirmerIdClient(const QString &id, const QString &nom, const QString &prenom,
+                       QString *erreur)
 {
-    // a client chosen by id stays that client, whatever namesakes exist
-    if (clientPorteLeNom(idActuel, nom, prenom))
-        return idActuel;
-    // otherwise the client was just created: the newest row of that name
+    if (erreur)
+        erreur->clear();
+    const qlonglong valeur = idBienForme(id);
+    if (valeur <= 0) {
+        qWarning() << "client id refused, not an id:" << id;
+        return false;
+    }
     QSqlQuery q;
-    const bool prepare = q.prepare(QStringLiteral("SELECT id FROM Client WHERE Nom LIKE ? ESCAPE '\\' "
-                                                  "AND Prenom LIKE ? ESCAPE '\\' ORDER BY id DESC"));
-    q.addBindValue(echapperMotifLike(nom));
-    q.addBindValue(echapperMotifLike(prenom));
+    const bool prepare = q.prepare(QStringLiteral("SELECT Nom, Prenom FROM Client WHERE id = ?"));
+    q.addBindValue(valeur);
     if (!prepare || !q.exec()) {
-        qWarning() << "HomePage client lookup error:" << q.lastError();
+        qWarning() << "client id lookup error:" << q.lastError();
         if (erreur)
             *erreur = texteErreurBase(q.lastError());
-        return idActuel;
+        return false;
     }
-    if (!q.next())
-        return idActuel;
-    return q.value(0).toString();
+    if (!q.next()) {
+        qWarning() << "client id refused, no such client:" << id;
+        return false;
+    }
+    if (q.value(0).toString() != nom || q.value(1).toString() != prenom) {
+        qWarning() << "client id refused, it names another client:" << id;
+        return false;
+    }
+    return true;
 }

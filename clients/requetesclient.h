@@ -18,9 +18,6 @@ QString echapperMotifLike(const QString &texte);
 // leading zero, that names an existing Client row.
 bool idClientValide(const QString &id);
 
-// True when the Client row id exists and has this surname and first name.
-bool clientPorteLeNom(const QString &id, const QString &nom, const QString &prenom);
-
 // Loads the Client row id into the current client of the session state
 // (idClient and the ten identity values). False when there is no such row or
 // the statement fails; then erreur, when given, receives the database's error
@@ -56,11 +53,11 @@ enum class DonneesClient { Historique, Mesures, Pdf, Questionnaire, Forfaits };
 bool reinitialiserClientEnBase(const QString &id, const std::function<bool()> &avantValidation,
                                std::optional<DonneesClient> *echec, QString *erreur);
 
-// The id of the current client: idActuel when it names a Client row with
-// this surname and first name, otherwise the newest row whose names match
-// (LIKE, ASCII case ignored), otherwise idActuel unchanged. When the lookup
-// fails erreur, when given, receives the database's text.
-QString retrouverIdClient(const QString &idActuel, const QString &nom, const QString &prenom,
-                          QString *erreur = nullptr);
+// True when id names the Client row that has exactly this surname and first
+// name. A client is never chosen by name: with false the caller knows no
+// valid id and attaches nothing. erreur, when given, receives the database's
+// text when the lookup fails, and is emptied otherwise.
+bool confirmerIdClient(const QString &id, const QString &nom, const QString &prenom,
+                       QString *erreur = nullptr);
 
 #endif // REQUETESCLIENT_H

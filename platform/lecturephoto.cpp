@@ -30,12 +30,15 @@ bool lireBmp24(QFile &fichier, QImage *image, long long maxPixels, bool *autre)
         || hauteur == 0 || hauteur == std::numeric_limits<qint32>::min())
         return false;
     const qint64 h = qAbs(qint64(hauteur));
+    // the limits first: sides near 2^31 overflow the size below
+    if (largeur > CoteMaxImageCamera || h > CoteMaxImageCamera || largeur * h > maxPixels) {
+        *autre = false;
+        return false;
+    }
     const qint64 ligne = (qint64(largeur) * 24 + 31) / 32 * 4;
     if (fichier.size() < EnteteBmp + ligne * h)
         return false; // a truncated file: Qt's reader decides
     *autre = false;
-    if (largeur > CoteMaxImageCamera || h > CoteMaxImageCamera || largeur * h > maxPixels)
-        return false;
     if (!fichier.seek(EnteteBmp))
         return false;
     const QByteArray donnees = fichier.read(ligne * h);

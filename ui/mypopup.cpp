@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QShowEvent>
@@ -63,6 +64,15 @@ void MyPopUp::on_btn_oui_clicked()
     if (!idClientValide(id)) {
         qWarning() << "deletion refused, client id:" << id;
         avertir(this, tr("Aucun client valide n'est sélectionné : rien n'a été supprimé."));
+        return;
+    }
+
+    // deleting through a link would delete what it points to: nothing goes,
+    // the rows neither, so that the client and the folder stay together
+    if (dossierClientEstUnLien(id)) {
+        qWarning() << "deletion refused, the client folder is a symbolic link:" << dossierClient(id)
+                   << "->" << QFileInfo(dossierClient(id)).symLinkTarget();
+        avertir(this, tr("Le dossier de ce client est un lien : rien n'a été supprimé."));
         return;
     }
 

@@ -111,6 +111,10 @@
         <source>Ce client existe déjà</source>
         <translation>This guest already exists</translation>
     </message>
+    <message>
+        <source>Le dossier laissé par un ancien client n&apos;a pas pu être mis de côté : le client n&apos;est pas enregistré.</source>
+        <translation>The folder left by a former guest could not be moved aside: the guest is not saved.</translation>
+    </message>
 </context>
 <context>
     <name>EditClient</name>

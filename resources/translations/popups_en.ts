@@ -16,6 +16,10 @@
         <translation>No valid client is selected: nothing was deleted.</translation>
     </message>
     <message>
+        <source>Le dossier de ce client est un lien : rien n&apos;a été supprimé.</source>
+        <translation>This client&apos;s folder is a link: nothing was deleted.</translation>
+    </message>
+    <message>
         <source>Le dossier du client n&apos;a pas pu être entièrement supprimé.</source>
         <translation>The client&apos;s folder could not be removed entirely.</translation>
     </message>

@@ -19,6 +19,10 @@
         <source>Client : </source>
         <translation>Guest : </translation>
     </message>
+    <message>
+        <source>Ce client n&apos;a pas pu être identifié : ouvrez sa fiche depuis la liste des clients.</source>
+        <translation>This guest could not be identified: open their file from the guest list.</translation>
+    </message>
 </context>
 <context>
     <name>Question</name>

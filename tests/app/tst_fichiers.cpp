@@ -40,6 +40,8 @@ private slots:
     void supprimerDossierManquant();
     void supprimerDossierEntreeBloquee();
     void supprimerDossierLienSymbolique();
+    void supprimerDossierQuiEstUnLien_data();
+    void supprimerDossierQuiEstUnLien();
 
     void effacerPhotosAnalyse_data();
     void effacerPhotosAnalyse();
@@ -187,6 +189,29 @@ void TestFichiers::supprimerDossierLienSymbolique()
 
     QVERIFY(!QFileInfo::exists(QStringLiteral("DossierClient/7")));
     QCOMPARE(inventaire(QStringLiteral("ailleurs")), QStringList({ ".garder", "garder.bmp" }));
+}
+
+void TestFichiers::supprimerDossierQuiEstUnLien_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::newRow("chemin du lien") << QStringLiteral("./DossierClient/7");
+    QTest::newRow("barre finale") << QStringLiteral("DossierClient/7/");
+}
+
+void TestFichiers::supprimerDossierQuiEstUnLien()
+{
+    // the folder itself a link: neither it nor what it points to goes
+    QFETCH(QString, chemin);
+    creerArborescence(QStringLiteral("ailleurs"), { "garder.bmp", ".garder", "Bilan_1/rapport.pdf" });
+    QDir().mkpath(QStringLiteral("DossierClient"));
+    QVERIFY(QFile::link(QDir(QStringLiteral("ailleurs")).absolutePath(),
+                        QStringLiteral("DossierClient/7")));
+
+    QVERIFY(!::supprimerDossier(QDir(chemin)));
+
+    QVERIFY(QFileInfo(QStringLiteral("DossierClient/7")).isSymLink());
+    QCOMPARE(inventaire(QStringLiteral("ailleurs")),
+             QStringList({ ".garder", "Bilan_1", "Bilan_1/rapport.pdf", "garder.bmp" }));
 }
 
 void TestFichiers::effacerPhotosAnalyse_data()

@@ -19,6 +19,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+
 // The debug and warning lines written while it lives.
 class Journal
 {
@@ -34,6 +36,11 @@ public:
         courant() = nullptr;
     }
     bool contient(const QString &ligne) const { return m_lignes.contains(ligne); }
+    bool contientDebut(const QString &debut) const
+    {
+        return std::any_of(m_lignes.begin(), m_lignes.end(),
+                           [&debut](const QString &l) { return l.startsWith(debut); });
+    }
 
 private:
     static Journal *&courant()

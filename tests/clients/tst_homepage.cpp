@@ -3,6 +3,7 @@
 // real database and analysis folder.
 // VLM_TEST_XVFB: the touch zones are found by their place on the screen.
 
+#include "tests/clients/aideclients.h"
 #include "tests/common/environnementtest.h"
 #include "tests/common/questiontest.h"
 #include "tests/common/basedonneestest.h"
@@ -11,6 +12,7 @@
 #include "app/fichiers.h"
 #include "clients/homepage.h"
 #include "ui/mybutton.h"
+#include "ui/popup.h"
 #include "app/session.h"
 #include "ui/transition.h"
 
@@ -35,6 +37,9 @@ void creerAnalyse(const QStringList &fichiers)
         ecrireFichier(QStringLiteral("Photo_Analyse/") + f, f.toUtf8());
 }
 
+const QString NON_IDENTIFIE = QString::fromUtf8(
+    "Ce client n'a pas pu être identifié : ouvrez sa fiche depuis la liste des clients.");
+
 QStringList presents(const QStringList &fichiers)
 {
     QStringList l;
@@ -58,6 +63,8 @@ private slots:
     void reinitialisation();
     void idClient_data();
     void idClient();
+    void refusNOuvreRien_data();
+    void refusNOuvreRien();
     void rechercheEchoueeMontreLErreur();
     void entete_data();
     void entete();
@@ -157,25 +164,26 @@ void TestHomePage::idClient_data()
     QTest::addColumn<QString>("idAvant");
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("prenom");
-    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<QString>("attendu"); // empty: refused, the message shown
 
+    // the id chosen or inserted is kept; no id is ever found by the names
     const QStringList homonymes { "Dupont|Jean", "Dupont|Jean" };
     QTest::newRow("homonymes, le premier choisi") << homonymes << "#0" << "Dupont" << "Jean" << "#0";
     QTest::newRow("homonymes, le second choisi") << homonymes << "#1" << "Dupont" << "Jean" << "#1";
-    QTest::newRow("homonymes, nouveau client") << homonymes << "" << "Dupont" << "Jean" << "#1";
+    QTest::newRow("homonymes, sans id") << homonymes << "" << "Dupont" << "Jean" << "";
     QTest::newRow("id d'un autre client") << QStringList { "Morel|Paul", "Dupont|Jean" } << "#0"
-                                           << "Dupont" << "Jean" << "#1";
-    QTest::newRow("id supprime") << QStringList { "Dupont|Jean" } << "77" << "Dupont" << "Jean" << "#0";
-    QTest::newRow("casse ASCII ignoree") << QStringList { "Dupont|Jean" } << "" << "DUPONT" << "jean" << "#0";
-    QTest::newRow("accents exacts") << QStringList { "Dupré|Éva" } << "7" << "Dupre" << "Eva" << "7";
-    QTest::newRow("accents identiques") << QStringList { "Dupré|Éva" } << "7" << "Dupré" << "Éva" << "#0";
-    QTest::newRow("pourcent sans effet") << QStringList { "Dupont|Jean" } << "7" << "Dup%" << "Jean" << "7";
-    QTest::newRow("souligne sans effet") << QStringList { "Dupont|Jean" } << "7" << "Dupon_" << "Jean" << "7";
-    QTest::newRow("pourcent dans le nom") << QStringList { "100%|Jo", "1000|Jo" } << "" << "100%" << "Jo" << "#0";
-    QTest::newRow("antislash") << QStringList { "A\\B|Jo" } << "" << "A\\B" << "Jo" << "#0";
-    QTest::newRow("apostrophe") << QStringList { "O'Neil|Ann" } << "" << "O'Neil" << "Ann" << "#0";
-    QTest::newRow("personne de ce nom") << QStringList { "Dupont|Jean" } << "42" << "Durand" << "Luc" << "42";
-    QTest::newRow("prenom different") << QStringList { "Dupont|Jean" } << "" << "Dupont" << "Jeanne" << "";
+                                           << "Dupont" << "Jean" << "";
+    QTest::newRow("id supprime, homonyme en base") << QStringList { "Dupont|Jean" } << "77" << "Dupont"
+                                                   << "Jean" << "";
+    QTest::newRow("id ecrit autrement") << QStringList { "Dupont|Jean" } << "+#0" << "Dupont" << "Jean" << "";
+    QTest::newRow("casse differente") << QStringList { "Dupont|Jean" } << "#0" << "DUPONT" << "jean" << "";
+    QTest::newRow("accents differents") << QStringList { "Dupré|Éva" } << "#0" << "Dupre" << "Eva" << "";
+    QTest::newRow("accents identiques") << QStringList { "Dupré|Éva" } << "#0" << "Dupré" << "Éva" << "#0";
+    QTest::newRow("pourcent, l'autre client") << QStringList { "100%|Jo", "1000|Jo" } << "#1" << "100%"
+                                              << "Jo" << "";
+    QTest::newRow("pourcent, le sien") << QStringList { "100%|Jo", "1000|Jo" } << "#0" << "100%" << "Jo"
+                                       << "#0";
+    QTest::newRow("apostrophe") << QStringList { "O'Neil|Ann" } << "#0" << "O'Neil" << "Ann" << "#0";
 }
 
 void TestHomePage::idClient()
@@ -193,13 +201,61 @@ void TestHomePage::idClient()
         ids << QString::number(id);
     }
     auto resoudre = [&ids](const QString &v) {
-        return v.startsWith('#') ? ids.at(v.mid(1).toInt()) : v;
+        const int diese = v.indexOf('#');
+        return diese < 0 ? v : v.left(diese) + ids.at(v.mid(diese + 1).toInt());
     };
     setIdClient(resoudre(idAvant));
     setNom(nom);
     setPrenom(prenom);
-    ouvrir();
+    Journal journal;
+    HomePage *page = ouvrir();
     QCOMPARE(getIdClient(), resoudre(attendu));
+
+    // the message is queued to show over the page: looked for once it is on screen
+    QVERIFY(attendreOkToclose(page));
+    const QList<PopUp *> messages = page->findChildren<PopUp *>();
+    QCOMPARE(messages.size(), attendu.isEmpty() ? 1 : 0);
+    if (attendu.isEmpty()) {
+        QVERIFY(messages[0]->isVisible() && messages[0]->isModal());
+        QCOMPARE(texteMessage(messages[0]), NON_IDENTIFIE);
+        QVERIFY(journal.contientDebut(QStringLiteral("client id refused")));
+    }
+}
+
+void TestHomePage::refusNOuvreRien_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("consultation") << QPoint(300, 300);
+    QTest::newRow("bilan capillaire") << QPoint(680, 400);
+    QTest::newRow("avant / apres") << QPoint(1060, 270);
+}
+
+// A new client's namesake stands in the base: without the new row's id the
+// page starts nothing, and says why at each touch.
+void TestHomePage::refusNOuvreRien()
+{
+    QFETCH(QPoint, point);
+    QVERIFY(ajouterClient(QStringLiteral("Martin"), QStringLiteral("Alice")) > 0);
+    setIdClient(QString(""));
+    QPointer<HomePage> page = ouvrir();
+    QVERIFY(attendreOkToclose(page));
+    QList<PopUp *> messages = page->findChildren<PopUp *>();
+    QCOMPARE(messages.size(), 1);
+    delete messages[0];
+    creerAnalyse({ "photo1.bmp" });
+
+    toucher(page, point);
+
+    messages = page->findChildren<PopUp *>();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0]->isVisible());
+    QCOMPARE(texteMessage(messages[0]), NON_IDENTIFIE);
+    viderSuppressionsDifferees();
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "HomePage" });
+    QCOMPARE(getIdClient(), QString(""));
+    QCOMPARE(getParcours(), QString(""));
+    QVERIFY(QFileInfo::exists("Photo_Analyse/photo1.bmp"));
 }
 
 void TestHomePage::rechercheEchoueeMontreLErreur()

@@ -4,6 +4,7 @@
 
 #include "tests/common/environnementtest.h"
 #include "tests/common/fenetrestest.h"
+#include "tests/common/fichierstest.h"
 
 #include "aideclients.h"
 
@@ -12,11 +13,14 @@
 #include "clients/requetesclient.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -58,6 +62,8 @@ private slots:
     void apresDoublon_data();
     void apresDoublon();
     void echecInsertion();
+    void dossierLaisse();
+    void dossierLaisseBloque();
     void choixConnaissance();
     void menuLateral();
 
@@ -71,6 +77,7 @@ private:
     void appuyer();
     // Runs the save slot directly, as the button would if it were enabled.
     void enregistrerSansBouton();
+    static QString prochainId();
 
     std::unique_ptr<EnvironnementTest> m_env;
     std::unique_ptr<QWidget> m_racine;
@@ -572,6 +579,73 @@ void TestNouveauClient::echecInsertion()
     QVERIFY(lignesClient().isEmpty());
     QVERIFY(identiteSession() == IdentiteClient());
     QCOMPARE(getIdClient(), QString(""));
+    QCOMPARE(fenetresOuvertes(m_racine.get()), QStringList({ "NouveauClient" }));
+}
+
+QString TestNouveauClient::prochainId()
+{
+    QSqlQuery q(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Client'"));
+    return QString::number(q.next() ? q.value(0).toLongLong() + 1 : 1);
+}
+
+void TestNouveauClient::dossierLaisse()
+{
+    // the base replaced, the folders kept: the id given next has a folder
+    const QString id = prochainId();
+    const QString dossier = QStringLiteral("DossierClient/") + id;
+    const QStringList ancien { "avant.bmp", "apres.bmp", "12-01-2025/9h5/Diagnostic_capillaire.pdf" };
+    creerArborescence(dossier, ancien);
+    const QStringList contenu = inventaire(dossier);
+    ouvrir();
+    remplir("femme", "Martin", "Anne");
+
+    Journal journal;
+    appuyer();
+    QTRY_VERIFY(!m_ecran);
+    QCOMPARE(getIdClient(), id);
+    QCOMPARE(fenetresOuvertes(m_racine.get()), QStringList({ "HomePage" }));
+
+    // the new client starts with nothing; the leftover is kept aside, whole
+    QVERIFY(!QFileInfo::exists(dossier) || inventaire(dossier).isEmpty());
+    const QStringList cotes = QDir(QStringLiteral("DossierClient"))
+                                  .entryList({ id + QStringLiteral(".orphelin-*") }, QDir::Dirs);
+    QCOMPARE(cotes.size(), 1);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(
+                                    QRegularExpression::escape(id) + QStringLiteral("\\.orphelin-\\d{8}-\\d{6}")))
+                 .match(cotes[0])
+                 .hasMatch(),
+             qPrintable(cotes[0]));
+    QCOMPARE(inventaire(QStringLiteral("DossierClient/") + cotes[0]), contenu);
+    QVERIFY(journal.contient(QStringLiteral("leftover client folder moved aside: \"./%1\" to "
+                                            "\"./DossierClient/%2\"")
+                                 .arg(dossier, cotes[0])));
+}
+
+void TestNouveauClient::dossierLaisseBloque()
+{
+    const QString id = prochainId();
+    const QString dossier = QStringLiteral("DossierClient/") + id;
+    creerArborescence(dossier, { "avant.bmp" });
+    EntreeBloquee blocage(dossier);
+    if (!blocage.actif())
+        QSKIP("no way to make a folder immovable here");
+    ouvrir();
+    remplir("femme", "Martin", "Anne");
+
+    BoitesMessages boites;
+    Journal journal;
+    appuyer();
+
+    QCOMPARE(messagePopUp(m_ecran),
+             QStringLiteral("Le dossier laissé par un ancien client n'a pas pu être mis de côté : "
+                            "le client n'est pas enregistré."));
+    QVERIFY(boites.vues.isEmpty());
+    QVERIFY(!journal.contient(QStringLiteral("Clients saved")));
+    // no row, and the id stays free for the next try
+    QVERIFY(lignesClient().isEmpty());
+    QCOMPARE(prochainId(), id);
+    QCOMPARE(getIdClient(), QString(""));
+    QCOMPARE(inventaire(dossier), QStringList { "avant.bmp" });
     QCOMPARE(fenetresOuvertes(m_racine.get()), QStringList({ "NouveauClient" }));
 }
 

@@ -509,6 +509,12 @@ private slots:
         large.replace(18, 4, QByteArray::fromHex("01100000")); // 4097 wide
         large.append(QByteArray(4097 * 3, '\x40'));
         QTest::newRow("one row wider than 4096") << large << false;
+        // sides near 2^31: their row size times the height is beyond 64 bits
+        QByteArray geante = bmp(image, true, 2835).left(54);
+        geante.replace(18, 8, QByteArray::fromHex("ffffff7fffffff7f"));
+        QTest::newRow("header of 2^31 - 1 x 2^31 - 1") << geante << false;
+        geante.replace(22, 4, QByteArray::fromHex("01000080")); // -(2^31 - 1): top-down
+        QTest::newRow("header of 2^31 - 1 x -(2^31 - 1)") << geante << false;
     }
 
     void lecture()

@@ -25,6 +25,8 @@
 #include "ui/transition.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -51,6 +53,8 @@ QStringList inventaireComplet(const QStringList &fichiers)
 }
 
 const QString REFUS = QStringLiteral("Aucun client valide n'est sélectionné : rien n'a été supprimé.");
+const QString DOSSIER_LIE =
+    QStringLiteral("Le dossier de ce client est un lien : rien n'a été supprimé.");
 const QString DOSSIER_RESTE =
     QStringLiteral("Le dossier du client n'a pas pu être entièrement supprimé.");
 
@@ -65,6 +69,8 @@ private slots:
     void suppression();
     void suppressionRefusee_data();
     void suppressionRefusee();
+    void dossierLie_data();
+    void dossierLie();
     void ficheEchecBase_data();
     void ficheEchecBase();
     void dossierBloque_data();
@@ -183,6 +189,44 @@ void TestMyPopUp::suppressionRefusee()
     QTRY_VERIFY(message.isNull());
     QVERIFY(popup && popup->isVisible());
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
+}
+
+void TestMyPopUp::dossierLie_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("fiche") << "fiche";
+    QTest::newRow("reset") << "reset";
+    QTest::newRow("avap") << "avap";
+}
+
+// The client folder is a link to a folder elsewhere: nothing is deleted,
+// there nor in the base, and the advisor is told why.
+void TestMyPopUp::dossierLie()
+{
+    QFETCH(QString, action);
+
+    ouvrirFicheClient();
+    const QString dossierClient = QStringLiteral("DossierClient/%1").arg(m_client);
+    QVERIFY(QDir().rename(dossierClient, QStringLiteral("ailleurs")));
+    QVERIFY(QFile::link(QDir(QStringLiteral("ailleurs")).absolutePath(), dossierClient));
+    QPointer<MyPopUp> popup = ouvrirMyPopUp(action);
+    QVERIFY(popup);
+    const QList<int> lignes = lignesClient(m_client);
+    QCOMPARE(lignes, QList<int>({ 1, 1, 1, 1, 1, 1 }));
+
+    QVERIFY(appuyer(popup, QStringLiteral("OUI")));
+    viderSuppressionsDifferees();
+
+    const auto messages = popup->findChildren<PopUp *>();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first()->isVisible());
+    QCOMPARE(texteMessage(messages.first()), DOSSIER_LIE);
+    QCOMPARE(inventaire(QStringLiteral("ailleurs")), inventaireComplet(CONTENU_DOSSIER));
+    QVERIFY(QFileInfo(dossierClient).isSymLink());
+    QCOMPARE(lignesClient(m_client), lignes);
+    QVERIFY(m_boites->vues.isEmpty());
+    QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
+    QVERIFY(popup && popup->isVisible());
 }
 
 void TestMyPopUp::ficheEchecBase_data()
