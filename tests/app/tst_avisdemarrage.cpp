@@ -47,11 +47,13 @@ private slots:
                               QByteArray("pas une base\n").repeated(100)));
         QVERIFY(!initDatabase());
 
+        // as at start-up: the message comes before the event loop runs, so
+        // before the splash's own timer can open the home screen
         std::unique_ptr<Accueil> accueil(new Accueil());
         accueil->show();
-        QVERIFY(QTest::qWaitForWindowExposed(accueil.get()));
         accueil->signalerAuDemarrage(MESSAGE);
         accueil->signalerAuDemarrage(MESSAGE); // a second call adds nothing
+        QVERIFY(QTest::qWaitForWindowExposed(accueil.get()));
 
         const auto avis = accueil->findChildren<PopUp *>();
         QCOMPARE(avis.size(), 1);
@@ -66,10 +68,11 @@ private slots:
         const QColor panneau(198, 208, 235);
         QTRY_COMPARE(couleurEcran(centre + QPoint(0, 110)), panneau);
 
-        // the home screen opens: the message stays above it
-        accueil->FinduTimer();
-        auto *accueilClient = accueil->findChild<AccueilClient *>();
-        QVERIFY(accueilClient);
+        // the splash's own timer opens the home screen: the message stays above it
+        QTRY_VERIFY_WITH_TIMEOUT(accueil->findChild<AccueilClient *>(), 15000);
+        const auto accueils = accueil->findChildren<AccueilClient *>();
+        QCOMPARE(accueils.size(), 1);
+        auto *accueilClient = accueils.first();
         QVERIFY(QTest::qWaitForWindowExposed(accueilClient));
         QVERIFY(popUp);
         QVERIFY(QTest::qWaitForWindowExposed(popUp));

@@ -267,7 +267,7 @@ void TestAjouterSoin::toucherLePanneauNeFaitRien()
     QCOMPARE(panneau ? panneau->objectName() : QString(), QString("fond_ecran"));
     QCOMPARE(m_ajout->childAt(900, 675), static_cast<QWidget *>(enregistrer()));
     QTest::mouseClick(panneau, Qt::LeftButton, {}, QPoint(10, 11));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(attendreOkToclose(m_ajout));
     QVERIFY(!m_ajout.isNull());
     QVERIFY(m_ajout->isVisible());
 }
@@ -296,7 +296,7 @@ void TestAjouterSoin::insertionRefusee()
     QCOMPARE(message.fond, QApplication::palette().color(QPalette::Window));
     QCOMPARE(seances(m_id), forfait("Soin long", "Stimulant", 2, 0));
     QCOMPARE(miseAJour.count(), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(attendreOkToclose(m_ajout));
     QVERIFY(!m_ajout.isNull());
     QVERIFY(m_ajout->isVisible());
     QVERIFY(enregistrer()->isEnabled());

@@ -353,6 +353,7 @@ void TestBilans::envoyer()
     QPointer<EcranEmail> email = m_fiche->findChild<EcranEmail *>();
     QVERIFY(email);
     QVERIFY(email->isVisible());
+    QVERIFY(attendreOkToclose(email));
     QVERIFY(m_fiche->isVisible());
     email->close();
 }

@@ -367,7 +367,7 @@ void TestHomePage::zones()
     toucher(page, point);
 
     if (surcouche) {
-        viderSuppressionsDifferees();
+        QVERIFY(attendreOkToclose(page->findChild<mafenetre *>(QString(), Qt::FindDirectChildrenOnly)));
         QVERIFY(page && page->isVisible());
         QCOMPARE(fenetresOuvertes(page), QStringList { ouvert });
         QCOMPARE(fenetresOuvertes(m_racine), QStringList { "HomePage" });

@@ -370,7 +370,8 @@ void TestListe::echecs()
     QCOMPARE(boites.vues[0].icone, QMessageBox::Critical);
     QVERIFY2(boites.vues[0].texte.contains(erreur), qPrintable(boites.vues[0].texte));
     QCOMPARE(fenetresOuvertes(m_racine.get()), QStringList({ "Liste" }));
-    viderSuppressionsDifferees();
+    // a message box has no hand-over signal: the one pending is the screen's own
+    QVERIFY(attendreOkToclose(m_ecran));
     QVERIFY(m_ecran && m_ecran->isVisible());
 }
 

@@ -180,7 +180,7 @@ void TestPhotoBilan::toucherLaPhoto()
     QCOMPARE(visionneuse->geometry(), QRect(0, 0, 1280, 800));
     for (const QPoint p : { QPoint(640, 400), QPoint(321, 161), QPoint(958, 638) })
         toucher(visionneuse, p);
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(visionneuse));
     QVERIFY(visionneuse && visionneuse->isVisible());
     QCOMPARE(selecteurs(), QList<int>({ 3, 0, 0 }));
 }

@@ -348,7 +348,8 @@ void TestQuestionEnregistrement::echecEnregistrement()
     QCOMPARE(boites.vues[0].icone, QMessageBox::Critical);
     QCOMPARE(boites.vues[0].parent, q.data());
 
-    viderSuppressionsDifferees();
+    // a message box has no hand-over signal: the one pending is the screen's own
+    QVERIFY(attendreOkToclose(q));
     QVERIFY(q);
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
     QCOMPARE(getParcours(), QString(""));
@@ -392,7 +393,7 @@ void TestQuestionEnregistrement::rechercheEchouee()
     QVERIFY2(boites.vues[0].texte.contains("integer overflow"), qPrintable(boites.vues[0].texte));
     QCOMPARE(compterLignes("QuestionReelle", m_client), 0);
     QCOMPARE(getParcours(), QString(""));
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(q));
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 
@@ -416,7 +417,7 @@ void TestQuestionEnregistrement::clientInconnu()
     QCOMPARE(boites.vues[0].titre, QStringLiteral("Error::"));
     QCOMPARE(compterTout("Question"), 0);
     QCOMPARE(getParcours(), QString(""));
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(q));
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "Question" });
 }
 

@@ -437,7 +437,7 @@ void TestAvantApres::clientInvalide()
     QVERIFY(!remplacerPhotoAvantApres(id, 2));
     QCOMPARE(QDir(QStringLiteral("DossierClient")).entryList(QDir::AllEntries), avant);
     QCOMPARE(enRgb32(QImage(QStringLiteral("./DossierClient/avant.bmp"))), PHOTO_AVANT);
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(m_ecran->findChildren<PopUp *>().constLast()));
     QVERIFY(!m_ecran.isNull());
 }
 

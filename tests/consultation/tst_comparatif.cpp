@@ -332,7 +332,7 @@ void TestComparatif::suivantSansImage()
     QCOMPARE(QFile::exists(imageClient(code)), !contenu.isEmpty());
     QVERIFY(m_comparaison->findChild<PopUp *>());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(m_comparaison->findChild<PopUp *>()));
     QVERIFY(!m_ecranMesure.isNull());
     QVERIFY(!m_comparaison.isNull());
 }
@@ -390,7 +390,8 @@ void TestComparatif::retour()
     QVERIFY(QFile::exists(imageClient(4)));
     QVERIFY(!QFile::exists(QStringLiteral("./Photo_Analyse/sebum.bmp")));
     QCOMPARE(getMesureComparee(), 4);
-    viderSuppressionsDifferees();
+    // the comparison has no hand-over signal: the one pending is the screen's own
+    QVERIFY(attendreOkToclose(qobject_cast<mafenetre *>(m_ecranMesure.data())));
     QVERIFY(!m_ecranMesure.isNull());
     QVERIFY(m_ecranMesure->isVisible());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());

@@ -337,8 +337,9 @@ void TestDensitometrie::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    // the screen stays open under the comparison
-    viderSuppressionsDifferees();
+    // the screen stays open under the comparison, which has no hand-over
+    // signal: the one pending is the screen's own
+    QVERIFY(attendreOkToclose(m_ecran));
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
@@ -370,7 +371,7 @@ void TestDensitometrie::imageNonEcrite()
     QCOMPARE(getValeurDensite(), 160.0);
     QCOMPARE(getNoteDensite(), 3);
     QCOMPARE(getRecoProduitValide(), 1);
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(message));
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }

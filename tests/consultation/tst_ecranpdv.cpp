@@ -429,8 +429,8 @@ void TestEcranPDV::valider()
     QVERIFY(!popUp());
 
     if (suivant.isEmpty()) {
-        // nothing to open: the screen stays
-        viderSuppressionsDifferees();
+        // nothing to open: the screen stays past its own hand-over moment
+        QVERIFY(attendreOkToclose(m_ecran));
         QVERIFY(m_ecran);
         QVERIFY(m_ecran->isVisible());
     } else {
@@ -497,7 +497,7 @@ void TestEcranPDV::analyseEchouee()
     QVERIFY(popUp());
     QVERIFY(popUp()->isVisible());
     QVERIFY(!valide());
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(popUp()));
     QVERIFY(m_ecran);
     QCOMPARE(ecranSuivant(), QString());
 
@@ -598,7 +598,7 @@ void TestEcranPDV::avantApres()
     appuyer("validate");
 
     if (cible.isEmpty()) {
-        viderSuppressionsDifferees();
+        QVERIFY(attendreOkToclose(m_ecran));
         QVERIFY(m_ecran);
         QCOMPARE(ecranSuivant(), QString());
         QCOMPARE(lireFichier(QStringLiteral("./DossierClient/7/avant.bmp")), QByteArray("earlier"));

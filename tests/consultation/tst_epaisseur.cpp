@@ -346,7 +346,8 @@ void TestEpaisseur::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    viderSuppressionsDifferees();
+    // the comparison has no hand-over signal: the one pending is the screen's own
+    QVERIFY(attendreOkToclose(m_ecran));
     QVERIFY(m_ecran);
     QVERIFY(m_ecran->isVisible());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());

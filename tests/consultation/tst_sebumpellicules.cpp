@@ -257,7 +257,8 @@ void TestSebumPellicules::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    viderSuppressionsDifferees();
+    // the comparison has no hand-over signal: the one pending is the screen's own
+    QVERIFY(attendreOkToclose(qobject_cast<mafenetre *>(m_ecran.data())));
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }

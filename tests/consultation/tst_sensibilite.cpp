@@ -178,7 +178,8 @@ void TestSensibilite::comparatif()
     auto *comparaison = m_ecran->findChild<Comparatif *>();
     QVERIFY(comparaison);
     QVERIFY(comparaison->isModal());
-    viderSuppressionsDifferees();
+    // the comparison has no hand-over signal: the one pending is the screen's own
+    QVERIFY(attendreOkToclose(m_ecran));
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }
@@ -217,7 +218,7 @@ void TestSensibilite::imageNonEcrite()
     QVERIFY(m_ecran->findChild<PopUp *>());
     QCOMPARE(getSensibiliteFaite(), QString());
     QCOMPARE(getNoteSensibilite(), 1);
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(m_ecran->findChild<PopUp *>()));
     QVERIFY(!m_ecran.isNull());
     QVERIFY(m_racine->findChildren<Consultation *>().isEmpty());
 }

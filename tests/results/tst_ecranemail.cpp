@@ -368,7 +368,9 @@ void TestEcranEmail::menu()
     QTest::mouseClick(ecran->findChild<QPushButton *>("deplier"), Qt::LeftButton);
     auto *menu = ecran->findChild<MenuDeroulant *>();
     QVERIFY(menu && menu->isVisible() && menu->isModal());
-    QVERIFY(ecran->isVisible());
+    QPointer<EcranEmail> garde(ecran);
+    QVERIFY(attendreOkToclose(menu));
+    QVERIFY(garde && ecran->isVisible());
 }
 
 QTEST_MAIN(TestEcranEmail)

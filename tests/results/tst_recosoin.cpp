@@ -225,6 +225,7 @@ void TestRecoSoin::email()
     auto *ecranEmail = m_ecran->findChild<EcranEmail *>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(ecranEmail && ecranEmail->isVisible() && ecranEmail->isModal());
     QCOMPARE(getSourceEmail(), 3);
+    QVERIFY(attendreOkToclose(ecranEmail));
     QVERIFY(m_ecran->isVisible());
     QCOMPARE(getForfaitSoin(), QStringLiteral("8"));
 }

@@ -259,7 +259,7 @@ void TestCodeManager::validerSuitLaSaisie()
     // a press on the grey button does nothing
     setActionEnCours(QStringLiteral("parametres"));
     QTest::mouseClick(valider, Qt::LeftButton);
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(code));
     QVERIFY(code->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
 }
@@ -581,7 +581,7 @@ void TestCodeManager::autreModeRienNeSePasse()
     QVERIFY(code);
     saisir(code, QStringLiteral("Ab42"));
     QTest::mouseClick(boutonTactile(code, QStringLiteral("VALIDER")), Qt::LeftButton);
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(code));
     QVERIFY(code && code->isVisible());
     QCOMPARE(fenetresOuvertesTriees(m_ecran), QStringList { "CodeManager" });
     QCOMPARE(getActionEnCours(), mode);

@@ -168,7 +168,7 @@ void TestMyPopUp::suppressionRefusee()
     const QList<int> lignes2 = lignesClient(m_autre);
 
     QVERIFY(appuyer(popup, QStringLiteral("OUI")));
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(popup));
 
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
     QCOMPARE(lignesClient(m_client), lignes1);
@@ -259,7 +259,7 @@ void TestMyPopUp::ficheEchecBase()
     QCOMPARE(lignesClient(m_client), QList<int>({ 1, 1, 1, 1, 1, 1 }));
     QCOMPARE(inventaire(QStringLiteral("DossierClient")), dossiers);
 
-    viderSuppressionsDifferees();
+    QVERIFY(attendreOkToclose(popup));
     QVERIFY(popup && popup->isVisible());
     QVERIFY(m_ecran);
     QCOMPARE(fenetresOuvertes(m_racine), QStringList { "FicheClient" });
@@ -411,11 +411,15 @@ void TestMyPopUp::dossierNonSupprime()
              QList<int>({ lignesFiche, 0, 0, 0, 0, 0 }));
     QTRY_VERIFY(popup.isNull());
     viderSuppressionsDifferees();
-    QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecranSuivant });
     auto *suivant = m_racine->findChild<QDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(suivant);
     const auto messages = suivant->findChildren<PopUp *>();
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages.first()->isVisible());
+    // the message leaves the new screen open
+    QPointer<PopUp> message = messages.first();
+    QVERIFY(attendreOkToclose(message));
+    QCOMPARE(fenetresOuvertes(m_racine), QStringList { ecranSuivant });
+    QVERIFY(message && message->isVisible());
     QCOMPARE(texteMessage(messages.first()), DOSSIER_RESTE);
     QVERIFY(m_boites->vues.isEmpty());
 }
@@ -446,7 +450,10 @@ void TestMyPopUp::myPopUpSansSuite()
     const QStringList dossiers = inventaire(QStringLiteral("DossierClient"));
 
     QVERIFY(appuyer(popup, bouton));
-    viderSuppressionsDifferees();
+    if (resteOuverte)
+        QVERIFY(attendreOkToclose(popup));
+    else
+        viderSuppressionsDifferees();
 
     QCOMPARE(!popup.isNull(), resteOuverte);
     if (resteOuverte)

@@ -119,6 +119,7 @@ void TestPopups::quitterOui()
     viderSuppressionsDifferees();
 
     if (ecranSuivant.isEmpty()) {
+        QVERIFY(attendreOkToclose(question));
         QCOMPARE(oui.count(), 0);
         QVERIFY(question && question->isVisible());
         QVERIFY(m_menu && m_menu->isVisible());
@@ -202,6 +203,7 @@ void TestPopups::attenteFermeture()
     viderSuppressionsDifferees();
 
     if (resteAffiche) {
+        QVERIFY(attendreOkToclose(attente));
         QVERIFY(attente && attente->isVisible());
     } else {
         QVERIFY(attente.isNull());
