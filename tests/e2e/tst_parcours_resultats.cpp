@@ -430,6 +430,7 @@ void TestParcoursResultats::resteDUnAutreClient()
 
     // Hélène Durand's home page, then her five measurements
     const int id = ajouterClient(QStringLiteral("Durand"), QStringLiteral("Hélène"));
+    setIdClient(QString::number(id));
     setPrenom(QStringLiteral("Hélène"));
     setNom(QStringLiteral("Durand"));
     auto *page = new HomePage(m_racine.get());

@@ -88,6 +88,9 @@ QWidget *dessus(QWidget *parent)
     return ouvrirOverlay<Overlay>(parent);
 }
 
+// the client of the saved consultation; screens before hers may clear the session
+int g_client = 0;
+
 const QList<EcranTeste> &ecrans()
 {
     static const QList<EcranTeste> liste {
@@ -112,7 +115,11 @@ const QList<EcranTeste> &ecrans()
               setPhotoBilan1(1);
               return dessus<PhotoBilan>(plein<FicheClient>(r));
           } },
-        { "client home", plein<HomePage> },
+        { "client home",
+          [](QWidget *r) {
+              chargerClient(QString::number(g_client));
+              return plein<HomePage>(r);
+          } },
         { "questionnaire", plein<Question> },
         { "before after", plein<AvantApres> },
         { "hub", plein<Consultation> },
@@ -323,6 +330,7 @@ void TestZonesTactiles::initTestCase()
     // a client with a saved consultation: her file shows a bilan and its report
     const int id = clientConsulte();
     QVERIFY(id > 0);
+    g_client = id;
     const ResultatEnregistrement r = enregistrerConsultation(
         { "Stimulant", "Soin long", "8", "00-00-0000", "--h--" }, QDateTime::currentDateTime(),
         CreerPdf::creerDiagnostic);
