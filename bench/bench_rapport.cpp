@@ -97,17 +97,31 @@ int memoire()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     const long apresVisionneuse = pointeMemoireKo();
-    QPrinter imprimante(QPrinter::ScreenResolution);
-    imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setOutputFormat(QPrinter::PdfFormat);
-    imprimante.setOutputFileName("./imprime.pdf");
-    const bool imprime = imprimerPage(imprimante, CreerPdf::cheminRapport());
+    // A4, then A3, whose page picture is capped at A4's pixels
+    bool imprime = true;
+    long apresImpression[2] = {};
+    const QPageSize::PageSizeId papiers[2] = { QPageSize::A4, QPageSize::A3 };
+    for (int i = 0; i < 2; ++i) {
+        QPrinter imprimante(QPrinter::ScreenResolution);
+        imprimante.setPageSize(QPageSize(papiers[i]));
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(i == 0 ? "./imprime.pdf" : "./imprime-a3.pdf");
+        const QSize page = tailleImpression(imprimante.pageLayout().paintRect(QPageLayout::Inch).size(),
+                                            QSize(imprimante.width(), imprimante.height()));
+        QElapsedTimer chrono;
+        chrono.start();
+        imprime = imprimerPage(imprimante, CreerPdf::cheminRapport()) && imprime;
+        apresImpression[i] = pointeMemoireKo();
+        std::printf("%s: page picture %d x %d (%.1f MB), rendered and printed in %lld ms\n",
+                    i == 0 ? "A4" : "A3", page.width(), page.height(),
+                    page.width() * double(page.height()) * 4 / 1e6, chrono.elapsed());
+    }
     std::printf("saved %s, report %s, printed %s\n", r.enregistre() ? "yes" : "no",
                 r.rapportEcrit ? "yes" : "no", imprime ? "yes" : "no");
     std::printf("peak resident size: start %.1f MB, after saving %.1f MB, after viewing %.1f MB, "
-                "after printing %.1f MB (goal under 200 MB)\n",
+                "after printing A4 %.1f MB, A3 %.1f MB (goal under 200 MB)\n",
                 depart / 1024.0, apresEnregistrement / 1024.0, apresVisionneuse / 1024.0,
-                pointeMemoireKo() / 1024.0);
+                apresImpression[0] / 1024.0, apresImpression[1] / 1024.0);
     return imprime && r.enregistre() ? 0 : 1;
 }
 

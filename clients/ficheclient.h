@@ -81,7 +81,7 @@ private:
     void afficherPanneau(const Panneau &panneau, const QString &dossier);
     void voirBilan(int source);
     void imprimerBilan(int source);
-    // Until the e-mail screen exists: says so in a pop-up.
+    // Opens the e-mail screen over the client file, attaching that bilan's report.
     void envoyerBilan(int source);
 
     // Writes the picture of image to fichier, sets the three photo selectors

@@ -1,15 +1,27 @@
 #include "platform/camerasimulee.h"
 
-#include <QColor>
-#include <QFont>
+#include "app/session.h"
+#include "platform/scenecamera.h"
+
 #include <QImageReader>
-#include <QLinearGradient>
-#include <QPainter>
+#include <QtConcurrent>
+
+namespace {
+
+// Shots taken in this run by every simulated camera: a new photo screen
+// does not start the scenes over.
+quint32 numeroCliche = 0;
+
+} // namespace
 
 CameraSimulee::CameraSimulee(QObject *parent)
     : Camera(parent)
     , m_noms{ QStringLiteral("Camera simulee") }
 {
+    connect(&m_veilleScene, &QFutureWatcher<QImage>::finished, this, [this] {
+        if (m_scenePreparee && estOuverte())
+            montrerImage(m_veilleScene.result());
+    });
 }
 
 CameraSimulee::~CameraSimulee()
@@ -86,15 +98,23 @@ bool CameraSimulee::ouvrirPeripherique(int index, const OptionsCamera &options, 
             : image.scaled(m_taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     *obtenue = m_taille;
-    QImage attente(m_taille, QImage::Format_RGB32);
-    attente.fill(Qt::darkGray);
-    montrerImage(m_imageSource.isNull() ? attente : m_imageSource);
+    if (m_imageSource.isNull()) {
+        // grey until the scene is made
+        QImage attente(m_taille, QImage::Format_RGB32);
+        attente.fill(Qt::darkGray);
+        montrerImage(attente);
+        preparerScene();
+    } else {
+        montrerImage(m_imageSource);
+    }
     return true;
 }
 
 void CameraSimulee::fermerPeripherique()
 {
     m_imageSource = QImage();
+    // the next opening may be for another client; a scene under way is dropped
+    m_scenePreparee = false;
 }
 
 bool CameraSimulee::ecrireBmp(const QImage &image, const QString &chemin)
@@ -106,31 +126,31 @@ bool CameraSimulee::ecrireBmp(const QImage &image, const QString &chemin)
     return Camera::ecrireBmp(image, chemin);
 }
 
+quint32 CameraSimulee::numeroProchainCliche()
+{
+    return numeroCliche;
+}
+
+void CameraSimulee::preparerScene()
+{
+    if (m_scenePreparee)
+        return;
+    const quint32 graine = graineCliche(getIdClient(), numeroCliche);
+    const QSize taille = m_taille;
+    m_sceneSuivante = QtConcurrent::run([graine, taille] { return sceneCliche(graine, taille).image; });
+    m_scenePreparee = true;
+    m_veilleScene.setFuture(m_sceneSuivante);
+}
+
 QImage CameraSimulee::nouveauCliche()
 {
     ++m_compteur;
-    QImage image;
-    if (!m_imageSource.isNull()) {
-        image = m_imageSource;
-    } else {
-        image = QImage(m_taille, QImage::Format_RGB32);
-        QPainter peintre(&image);
-        // the colour turns with each still, the number is written in
-        const QColor teinte = QColor::fromHsv((m_compteur * 47) % 360, 160, 200);
-        QLinearGradient degrade(0, 0, image.width(), image.height());
-        degrade.setColorAt(0, teinte);
-        degrade.setColorAt(1, teinte.darker(250));
-        peintre.fillRect(image.rect(), degrade);
-        peintre.setPen(QColor(255, 255, 255, 90));
-        for (int x = 0; x < image.width(); x += 40)
-            peintre.drawLine(x, 0, x, image.height());
-        for (int y = 0; y < image.height(); y += 40)
-            peintre.drawLine(0, y, image.width(), y);
-        QFont police = peintre.font();
-        police.setPixelSize(qMax(12, image.height() / 6));
-        peintre.setFont(police);
-        peintre.setPen(Qt::white);
-        peintre.drawText(image.rect(), Qt::AlignCenter, QString::number(m_compteur));
+    QImage image = m_imageSource;
+    if (image.isNull()) {
+        preparerScene();
+        image = m_sceneSuivante.result();
+        m_scenePreparee = false;
+        ++numeroCliche;
     }
     montrerImage(image);
     return image;

@@ -4,11 +4,16 @@
 #include "platform/camera.h"
 
 #include <QFlags>
+#include <QFuture>
+#include <QFutureWatcher>
 
 // A camera without hardware, for tests and machines without a camera. Its
-// stills come from an image file, or are a generated pattern that differs
-// from one still to the next (the still's number is drawn in). Faults can be
-// injected at each step.
+// stills come from an image file, or are synthetic scalp close-ups
+// (sceneCliche) seeded by the current client and the shot's number in this
+// run. Opening the device starts generating the next shot's scene on the
+// global thread pool; the live picture shows it once it is made, and the
+// still takes it (waiting for it if need be). Faults can be injected at each
+// step.
 class CameraSimulee : public Camera
 {
     Q_OBJECT
@@ -29,7 +34,7 @@ public:
 
     // Device names of the session ("Camera simulee" by default).
     void definirNoms(const QStringList &noms);
-    // Image file of the stills, scaled to the opened size; empty: the pattern.
+    // Image file of the stills, scaled to the opened size; empty: the scenes.
     void definirImageSource(const QString &chemin);
     void definirPannes(Pannes pannes);
     Pannes pannes() const { return m_pannes; }
@@ -39,6 +44,8 @@ public:
     bool appuyerBouton();
     // Stills delivered since construction.
     int nombreCliches() const { return m_compteur; }
+    // Number of the next generated still in this run, whatever the camera.
+    static quint32 numeroProchainCliche();
 
     bool declencher() override;
 
@@ -50,10 +57,15 @@ protected:
 
 private:
     QImage nouveauCliche();
+    // Starts generating the next shot's scene unless it is under way.
+    void preparerScene();
 
     QStringList m_noms;
     QString m_source;
     QImage m_imageSource;
+    QFuture<QImage> m_sceneSuivante;
+    bool m_scenePreparee = false;
+    QFutureWatcher<QImage> m_veilleScene;
     Pannes m_pannes;
     QSize m_taille;
     int m_compteur = 0;

@@ -70,6 +70,8 @@ void EcranEmail::on_envoyer_clicked()
     setSujetMail(ui->object->text());
     setCorpsMail(ui->message->toPlainText());
 
+    if (!serveurSmtpConfigure())
+        return refuser(tr("Le serveur de messagerie n'est pas configuré (voir les réglages)."));
     // The wait screen covers the probe of the mail server, then the send.
     ecranAttente = afficherAttente(this, QString());
     testConnexionSmtp(this, [this](bool joignable) {

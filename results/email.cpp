@@ -110,12 +110,19 @@ QString Email::cheminPieceJointe(int source)
     return cheminPdfSource(source);
 }
 
+bool serveurSmtpConfigure()
+{
+    const Reglages reglages;
+    const int port = reglages.smtpPort.lire();
+    return !reglages.smtpHost.lire().isEmpty() && port >= 1 && port <= 65535;
+}
+
 void testConnexionSmtp(QObject *contexte, const std::function<void(bool)> &suite, int delaiMs)
 {
     const Reglages reglages;
     const QString hote = reglages.smtpHost.lire();
     const int port = reglages.smtpPort.lire();
-    if (hote.isEmpty() || port < 1 || port > 65535) {
+    if (!serveurSmtpConfigure()) {
         QTimer::singleShot(0, contexte, [suite] { suite(false); });
         return;
     }

@@ -68,6 +68,9 @@ private:
     QString lastError;
 };
 
+// Whether the settings name a mail server: a host, and a port from 1 to 65535.
+bool serveurSmtpConfigure();
+
 // Longest wait of the reachability probe.
 constexpr int DELAI_SONDE_SMTP_MS = 5000;
 

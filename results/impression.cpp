@@ -11,22 +11,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace {
-
-// Enough pixels for a sharp print whatever the device's logical units.
-const int DPI_IMPRESSION = 300;
-
-} // namespace
-
 bool imprimerPage(QPrinter &imprimante, const QString &chemin)
 {
     const QRect zone(0, 0, imprimante.width(), imprimante.height());
     const QSizeF pouces = imprimante.pageLayout().paintRect(QPageLayout::Inch).size();
-    QSize taille = zone.size();
-    if (!pouces.isEmpty())
-        taille = taille.expandedTo(QSize(qRound(pouces.width() * DPI_IMPRESSION),
-                                         qRound(pouces.height() * DPI_IMPRESSION)));
-    const QImage page = rendrePremierePage(chemin, taille);
+    const QImage page = rendrePremierePage(chemin, tailleImpression(pouces, zone.size()));
     if (page.isNull())
         return false;
     QPainter peintre;
@@ -58,7 +47,13 @@ ResultatImpression imprimerRapport(QWidget *ecran, const QString &chemin)
     QPrintDialog dialogue(&imprimante, ecran);
     if (dialogue.exec() != QDialog::Accepted)
         return ResultatImpression::Annule;
-    if (!imprimerPage(imprimante, chemin)) {
+    // rendering and sending the page take seconds: the wait screen stays
+    // until the page has gone to the printer
+    attente = afficherAttente(
+        ecran, QCoreApplication::translate(contexte, "Veuillez patienter, chargement..."));
+    const bool imprime = imprimerPage(imprimante, chemin);
+    delete attente;
+    if (!imprime) {
         montrerPopUp(ecran, QCoreApplication::translate(contexte,
                                                         "Le rapport n'a pas pu être imprimé."));
         return ResultatImpression::EchecImpression;

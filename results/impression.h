@@ -11,12 +11,13 @@ class QWidget;
 enum class ResultatImpression { Imprime, Annule, Illisible, EchecImpression };
 
 // Paints the first page of chemin over the printer's whole printable area,
-// rendered at the size the printer needs. False when the file cannot be read
+// rendered at tailleImpression() for that area. False when the file cannot be read
 // or the printer cannot be painted on.
 bool imprimerPage(QPrinter &imprimante, const QString &chemin);
 
 // Behind a wait screen over ecran, checks that chemin is a readable PDF,
-// then runs the print dialog (A4 preset) and prints on acceptance. A report
+// then runs the print dialog (A4 preset) and, on acceptance, prints behind
+// a wait screen again until the page has gone to the printer. A report
 // that cannot be read or printed is told in a pop-up over ecran.
 ResultatImpression imprimerRapport(QWidget *ecran, const QString &chemin);
 

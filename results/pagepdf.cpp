@@ -5,9 +5,12 @@
 
 #include <poppler-qt5.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
+
+const int DPI_IMPRESSION = 300;
 
 std::unique_ptr<Poppler::Page> premierePage(const QString &chemin,
                                             std::unique_ptr<Poppler::Document> &document)
@@ -42,4 +45,18 @@ bool pdfLisible(const QString &chemin)
 {
     std::unique_ptr<Poppler::Document> document;
     return premierePage(chemin, document) != nullptr;
+}
+
+QSize tailleImpression(const QSizeF &pouces, const QSize &pixelsPeripherique)
+{
+    QSize taille = pixelsPeripherique;
+    if (!pouces.isEmpty())
+        taille = taille.expandedTo(QSize(qRound(pouces.width() * DPI_IMPRESSION),
+                                         qRound(pouces.height() * DPI_IMPRESSION)));
+    const qint64 pixels = qint64(taille.width()) * taille.height();
+    if (pixels <= PIXELS_MAX_IMPRESSION)
+        return taille;
+    // larger paper gets fewer dots per inch, not a larger picture
+    const double echelle = std::sqrt(double(PIXELS_MAX_IMPRESSION) / double(pixels));
+    return QSize(qMax(1, int(taille.width() * echelle)), qMax(1, int(taille.height() * echelle)));
 }

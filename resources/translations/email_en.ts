@@ -48,6 +48,10 @@ The Velmora Team</translation>
         <translation>Please check your internet connexion</translation>
     </message>
     <message>
+        <source>Le serveur de messagerie n&apos;est pas configuré (voir les réglages).</source>
+        <translation>The mail server is not configured (see the settings).</translation>
+    </message>
+    <message>
         <source>Il n&apos;y a aucun destinataire</source>
         <translation>There is no recipient</translation>
     </message>

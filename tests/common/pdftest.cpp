@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <poppler-qt5.h>
 
@@ -81,4 +83,21 @@ QImage imagePdf(const QString &chemin)
     const QRectF zone = zoneImprimable();
     return entiere.copy(QRect(qRound(zone.x() * 4 / 3), qRound(zone.y() * 4 / 3), 767, 1097))
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QList<QSize> imagesPdf(const QString &chemin)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), { QStringLiteral("-list"), chemin });
+    if (!pdfimages.waitForFinished(60000) || pdfimages.exitCode() != 0)
+        return {};
+    // page num type width height ...: two header lines first
+    QList<QSize> tailles;
+    const QStringList lignes = QString::fromUtf8(pdfimages.readAllStandardOutput()).split('\n');
+    for (const QString &ligne : lignes.mid(2)) {
+        const QStringList champs = ligne.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        if (champs.size() > 4)
+            tailles << QSize(champs.at(3).toInt(), champs.at(4).toInt());
+    }
+    return tailles;
 }

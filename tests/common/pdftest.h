@@ -4,7 +4,9 @@
 // PDF files read back with poppler, in the report's page units.
 
 #include <QImage>
+#include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 // Number of pages of the file (-1 when it does not load).
@@ -23,5 +25,9 @@ QString textePdfDans(const QString &chemin, const QRectF &zone);
 // The first page rendered at 96 dpi and cut to the printable area, so that
 // a pixel is a report page unit.
 QImage imagePdf(const QString &chemin);
+
+// Pixel sizes of the pictures embedded in the file, as poppler's pdfimages
+// lists them; empty when it cannot read the file.
+QList<QSize> imagesPdf(const QString &chemin);
 
 #endif // PDFTEST_H

@@ -2,6 +2,8 @@
 #include "platform/cameraapercu.h"
 #include "platform/camerasimulee.h"
 #include "platform/camerav4l2.h"
+#include "platform/scenecamera.h"
+#include "app/session.h"
 #include "tests/common/environnementtest.h"
 #include "tests/common/imagestest.h"
 
@@ -219,6 +221,30 @@ private slots:
         for (int i = 0; i < images.size(); ++i)
             for (int j = i + 1; j < images.size(); ++j)
                 QVERIFY2(images.at(i) != images.at(j), qPrintable(QStringLiteral("%1 = %2").arg(i).arg(j)));
+    }
+
+    // Without a picture the live picture shows, once made, the scene that
+    // the next still takes: the client's scene for that shot of the run. The
+    // next opening, for another client, goes on with the next shot.
+    void scenesDuClient()
+    {
+        QWidget fenetre;
+        CameraSimulee camera;
+        QVERIFY(camera.demarrer());
+        for (const QString client : { QStringLiteral("7"), QStringLiteral("8") }) {
+            setIdClient(client);
+            const quint32 numero = CameraSimulee::numeroProchainCliche();
+            const QImage attendue = sceneCliche(graineCliche(client, numero)).image;
+            QVERIFY2(camera.ouvrir(0, optionsDans(&fenetre)), qPrintable(camera.erreur()));
+            QTRY_VERIFY(camera.apercu()->image() == attendue);
+
+            QCOMPARE(capturerCliche(camera, cheminCapture, 0), ResultatCapture::Reussie);
+            QCOMPARE(lireBmp(cheminCapture).convertToFormat(QImage::Format_RGB888),
+                     attendue.convertToFormat(QImage::Format_RGB888));
+            QCOMPARE(CameraSimulee::numeroProchainCliche(), numero + 1);
+            camera.fermer();
+        }
+        setIdClient(QString());
     }
 
     void imageSource_data()

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -75,6 +76,9 @@ private slots:
     void lettre();
     void refus_data();
     void refus();
+    void serveurNonConfigure_data();
+    void serveurNonConfigure();
+    void serveurConfigureSonde();
     void envoi_data();
     void envoi();
     void retourFermeLeClavier();
@@ -271,6 +275,75 @@ void TestEcranEmail::refus()
     QCOMPARE(ecran->findChild<QTextEdit *>("message")->toPlainText(), corps);
     QCOMPARE(m_serveur->messages().size(), 0);
     QVERIFY(m_env->messagesJournal().contains("Debug: envoyer click"));
+}
+
+void TestEcranEmail::serveurNonConfigure_data()
+{
+    QTest::addColumn<QString>("hote");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("anglais");
+    QTest::addColumn<QString>("message");
+
+    const QString francais = QStringLiteral("Le serveur de messagerie n'est pas configuré (voir les réglages).");
+    QTest::newRow("no host") << "" << "25" << false << francais;
+    QTest::newRow("no host, English") << "" << "25" << true
+                                      << "The mail server is not configured (see the settings).";
+    QTest::newRow("port 0") << "127.0.0.1" << "0" << false << francais;
+    QTest::newRow("port 70000") << "127.0.0.1" << "70000" << false << francais;
+    QTest::newRow("port not a number") << "127.0.0.1" << "abc" << false << francais;
+}
+
+// Without a mail server in the settings nothing is probed or sent, and the
+// advisor is sent to the settings rather than to the network.
+void TestEcranEmail::serveurNonConfigure()
+{
+    QFETCH(QString, hote);
+    QFETCH(QString, port);
+    QFETCH(bool, anglais);
+    QFETCH(QString, message);
+
+    if (anglais)
+        QCoreApplication::installTranslator(&m_anglais);
+    QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    reglages.setValue("CodeManager/smtpHost", hote);
+    reglages.setValue("CodeManager/smtpPort", port);
+    reglages.sync();
+    EcranEmail *ecran = ouvrir();
+    QVERIFY(ecran);
+    remplir(ecran, "c@exemple.test", "Sujet", "Texte");
+
+    appuyerEnvoyer(ecran);
+    QCOMPARE(getEmail(), QStringLiteral("c@exemple.test"));
+    QTRY_VERIFY(popUpOuvert(ecran));
+    QCOMPARE(texteMessage(popUpOuvert(ecran)), message);
+    QCOMPARE(fenetresOuvertes(ecran), QStringList { "PopUp" });
+
+    QTest::mouseClick(boutonTactile(popUpOuvert(ecran), "OK"), Qt::LeftButton);
+    QTRY_VERIFY(!popUpOuvert(ecran));
+    QVERIFY(ecran->isVisible());
+    QCOMPARE(ecran->findChild<QLineEdit *>("email_client")->text(), QStringLiteral("c@exemple.test"));
+}
+
+// A configured server is still asked for a connection before the fields are
+// checked.
+void TestEcranEmail::serveurConfigureSonde()
+{
+    QTcpServer serveur;
+    QVERIFY(serveur.listen(QHostAddress::LocalHost));
+    QSettings reglages(QStringLiteral("VLM"), QStringLiteral("Velmora"));
+    reglages.setValue("CodeManager/smtpHost", QStringLiteral("127.0.0.1"));
+    reglages.setValue("CodeManager/smtpPort", QString::number(serveur.serverPort()));
+    reglages.sync();
+    EcranEmail *ecran = ouvrir();
+    QVERIFY(ecran);
+    remplir(ecran, "", "Sujet", "Texte");
+
+    appuyerEnvoyer(ecran);
+    QTRY_VERIFY_WITH_TIMEOUT(popUpOuvert(ecran), 15000);
+    QTRY_VERIFY(serveur.hasPendingConnections());
+    QCOMPARE(texteMessage(popUpOuvert(ecran)),
+             Email::reseauDisponible() ? QStringLiteral("Il n'y a aucun destinataire")
+                                       : QStringLiteral("Veuillez vérifier votre connexion internet"));
 }
 
 void TestEcranEmail::envoi_data()

@@ -1,6 +1,7 @@
 // The PDF viewer and the printing of a report: the file each source opens,
 // the first page only, unreadable files met with a message, the wait screen
-// always gone, the print dialog cancelled or accepted.
+// always gone, the print dialog cancelled or accepted, the printed page
+// rendered under a wait screen into a picture no larger than A4 at 300 dpi.
 
 #include "../clients/aideclients.h"
 #include "tests/common/environnementtest.h"
@@ -58,9 +59,13 @@ bool proche(QColor a, QColor b)
 }
 
 // Answers the next print dialog: accepted into fichier (PDF), or rejected.
-void repondreImpression(const QString &fichier, QPageSize::PageSizeId papier = QPageSize::A4)
+// *repondu is set once it has answered.
+void repondreImpression(const QString &fichier, QPageSize::PageSizeId papier = QPageSize::A4,
+                        bool *repondu = nullptr)
 {
     surDialogueImpression([=](QPrintDialog *dialogue) {
+        if (repondu)
+            *repondu = true;
         if (fichier.isEmpty()) {
             dialogue->reject();
             return;
@@ -71,6 +76,49 @@ void repondreImpression(const QString &fichier, QPageSize::PageSizeId papier = Q
         dialogue->done(QDialog::Accepted);
     });
 }
+
+// Every wait screen shown over an écran: whether the print dialog had been
+// answered when it showed, and the pages of the printed file when it went.
+class TemoinAttentes : public QObject
+{
+public:
+    struct Attente
+    {
+        bool apresDialogue = false;
+        int pagesALaFin = -2; // -2: still there
+    };
+
+    TemoinAttentes(QWidget *ecran, const QString &fichier, const bool *repondu)
+        : m_fichier(fichier)
+        , m_repondu(repondu)
+    {
+        ecran->installEventFilter(this);
+    }
+
+    QList<Attente> attentes;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        auto *attente = evenement->type() == QEvent::ChildPolished
+            ? qobject_cast<ProgressWidget *>(static_cast<QChildEvent *>(evenement)->child())
+            : nullptr;
+        if (attente) {
+            attente->installEventFilter(this);
+            const int n = attentes.size();
+            attentes.append(Attente());
+            connect(attente, &QObject::destroyed, this,
+                    [this, n] { attentes[n].pagesALaFin = qMax(0, pagesPdf(m_fichier)); });
+        } else if (evenement->type() == QEvent::Show && qobject_cast<ProgressWidget *>(objet)) {
+            attentes.last().apresDialogue = *m_repondu;
+        }
+        return false;
+    }
+
+private:
+    QString m_fichier;
+    const bool *m_repondu;
+};
 
 } // namespace
 
@@ -95,6 +143,10 @@ private slots:
     void impressionAcceptee_data();
     void impressionAcceptee();
     void impressionIllisible();
+    void impressionSousAttente_data();
+    void impressionSousAttente();
+    void tailleImpression_data();
+    void tailleImpression();
 
 private:
     VisualisationPDF *ouvrir(int source);
@@ -265,6 +317,80 @@ void TestVisualisationPdf::impressionIllisible()
     QCOMPARE(messagePopUp(m_ecran.get()), QString("Le rapport est introuvable ou ne peut pas être lu."));
     QVERIFY(m_ecran->findChildren<QPrintDialog *>().isEmpty());
     QVERIFY(m_ecran->findChildren<ProgressWidget *>().isEmpty());
+}
+
+void TestVisualisationPdf::impressionSousAttente_data()
+{
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<bool>("plafonnee"); // more than A4 at 300 dpi would be needed
+    QTest::newRow("A4") << int(QPageSize::A4) << false;
+    QTest::newRow("A3") << int(QPageSize::A3) << true;
+}
+
+void TestVisualisationPdf::impressionSousAttente()
+{
+    QFETCH(int, papier);
+    QFETCH(bool, plafonnee);
+    const QString fichier = m_env->chemin("imprime.pdf");
+    bool repondu = false;
+    TemoinAttentes temoin(m_ecran.get(), fichier, &repondu);
+    repondreImpression(fichier, QPageSize::PageSizeId(papier), &repondu);
+    QCOMPARE(imprimerRapport(m_ecran.get(), CreerPdf::cheminRapport()), ResultatImpression::Imprime);
+
+    // one wait screen while the report is read, gone before the dialog; one
+    // from the dialog's OK until the page was in the printer's file
+    QCOMPARE(temoin.attentes.size(), 2);
+    QVERIFY(!temoin.attentes[0].apresDialogue);
+    QCOMPARE(temoin.attentes[0].pagesALaFin, 0);
+    QVERIFY(temoin.attentes[1].apresDialogue);
+    QCOMPARE(temoin.attentes[1].pagesALaFin, 1);
+    QVERIFY(m_ecran->findChildren<ProgressWidget *>().isEmpty());
+
+    // the page picture: 300 dpi over the printable area, or capped
+    const QList<QSize> images = imagesPdf(fichier);
+    QCOMPARE(images.size(), 1);
+    const qint64 pixels = qint64(images.first().width()) * images.first().height();
+    QVERIFY2(pixels <= PIXELS_MAX_IMPRESSION, qPrintable(QString::number(pixels)));
+    QPrinter imprimante(QPrinter::ScreenResolution);
+    imprimante.setOutputFormat(QPrinter::PdfFormat);
+    imprimante.setPageSize(QPageSize(QPageSize::PageSizeId(papier)));
+    const QSizeF pouces = imprimante.pageLayout().paintRect(QPageLayout::Inch).size();
+    const double dpi = images.first().width() / pouces.width();
+    if (plafonnee)
+        QVERIFY2(dpi < 250 && pixels > PIXELS_MAX_IMPRESSION * 99 / 100, qPrintable(QString::number(dpi)));
+    else
+        QVERIFY2(qAbs(dpi - 300) < 1, qPrintable(QString::number(dpi)));
+    QVERIFY(proche(milieu(rendrePremierePage(fichier, QSize(400, 560))), Qt::blue));
+}
+
+void TestVisualisationPdf::tailleImpression_data()
+{
+    QTest::addColumn<QSizeF>("pouces");
+    QTest::addColumn<QSize>("peripherique");
+    QTest::addColumn<QSize>("attendue");
+    QTest::newRow("whole A4 page at screen resolution: 300 dpi, the largest")
+        << QSizeF(210 / 25.4, 297 / 25.4) << QSize(794, 1123) << QSize(2480, 3508);
+    QTest::newRow("device finer than 300 dpi, small area: its own pixels")
+        << QSizeF(2, 3) << QSize(1200, 1800) << QSize(1200, 1800);
+    QTest::newRow("A3: capped, proportions kept")
+        << QSizeF(11.69, 16.54) << QSize(1123, 1587) << QSize(2480, 3508);
+    QTest::newRow("A0: capped") << QSizeF(33.11, 46.81) << QSize(3179, 4494) << QSize(2479, 3505);
+    QTest::newRow("A4 at 1200 dpi: capped to 300 dpi")
+        << QSizeF(8.27, 11.69) << QSize(9924, 14028) << QSize(2480, 3506);
+    QTest::newRow("landscape A3") << QSizeF(16.54, 11.69) << QSize(1587, 1123) << QSize(3508, 2480);
+    QTest::newRow("no inches known: the device's pixels")
+        << QSizeF() << QSize(794, 1123) << QSize(794, 1123);
+}
+
+void TestVisualisationPdf::tailleImpression()
+{
+    QFETCH(QSizeF, pouces);
+    QFETCH(QSize, peripherique);
+    QFETCH(QSize, attendue);
+    const QSize taille = ::tailleImpression(pouces, peripherique);
+    QVERIFY(qint64(taille.width()) * taille.height() <= PIXELS_MAX_IMPRESSION);
+    QVERIFY2(qAbs(taille.width() - attendue.width()) <= 2 && qAbs(taille.height() - attendue.height()) <= 2,
+             qPrintable(QString("%1 x %2").arg(taille.width()).arg(taille.height())));
 }
 
 QTEST_MAIN(TestVisualisationPdf)
