@@ -46,6 +46,9 @@ void EcranMesure::preparerBoutons(QPushButton *comparatif, QPushButton *valider)
     for (QPushButton *bouton : { comparatif, valider }) {
         bouton->setFlat(true);
         bouton->setAutoFillBackground(true);
+        // a flat button paints its style sheet's background only without a
+        // native frame: without this the blue text stands on the blue page
+        bouton->setStyleSheet(bouton->styleSheet() + QStringLiteral("\nborder: none;"));
     }
 }
 

@@ -408,11 +408,12 @@ void TestSebumPellicules::boutonsPleins()
     m_ecran->show();
     // COMPARATIF and VALIDER are plates of their own colour, as on the other
     // measurement screens, whatever the background under them
+    // (the screen painted whole, as it shows, not the button alone)
+    const QImage vue = m_ecran->grab().toImage();
     for (const char *nom : { "comparatif", "valider" }) {
-        auto *bouton = trouver<QPushButton>(QLatin1String(nom));
-        const QImage image = bouton->grab().toImage();
-        QCOMPARE(image.pixelColor(4, 4), QColor(0x7E, 0x9E, 0xD2));
-        QCOMPARE(image.pixelColor(image.width() - 5, image.height() - 5), QColor(0x7E, 0x9E, 0xD2));
+        const QRect zone = trouver<QPushButton>(QLatin1String(nom))->geometry();
+        QCOMPARE(vue.pixelColor(zone.topLeft() + QPoint(4, 4)), QColor(0x7E, 0x9E, 0xD2));
+        QCOMPARE(vue.pixelColor(zone.bottomRight() - QPoint(4, 4)), QColor(0x7E, 0x9E, 0xD2));
     }
 }
 
