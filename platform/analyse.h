@@ -18,15 +18,18 @@
 // it is not shown as this one).
 //
 // How a pixel is judged, against the skin around it rather than fixed levels:
-// - the skin is the photo's most common hue that is not itself another hue
-//   seen through a film or under flakes (film and flakes only add light and
-//   move towards yellow or white); strands are left out of that search. Its
-//   colour is then kept on cells of 32 x 32 pixels from the bare skin of each
-//   cell, so vignetting, exposure and blotches follow.
+// - the skin is the hue that lies under the others: across the edge of a
+//   film or a flake the colour moves towards the film's yellow or the
+//   flakes' white, and both sides share the light, so the side it moves from
+//   is what lies under. The hue most often on that side, and hardly ever on
+//   the other, is the skin; with no such edge, the most common hue. Strands
+//   are left out. Its colour is then kept on cells of 32 x 32 pixels from the
+//   bare skin of each cell, so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake; the
-//   two fractions are what the thresholds are compared with. A pixel off both
-//   lines (darker, redder, ...) is hair.
+//   two fractions are what the thresholds are compared with; a pixel over
+//   both thresholds is what it moves towards more. A pixel off both lines
+//   (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.
