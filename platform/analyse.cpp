@@ -42,7 +42,9 @@ constexpr int MaxCandidats = 24;
 constexpr float EcartBord = 0.01f; // chromaticity change that makes an edge
 constexpr int PasBord = 3;         // samples across an edge (12 pixels)
 constexpr int PoidsDessus = 6;     // a colour seen over another is hardly the skin
-constexpr float BlancProche = 0.04f; // flakes under the camera's white balance
+constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red the inverse
+constexpr float BlancProche = 0.04f;
+constexpr float NiveauFlocon = 0.88f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -190,6 +192,7 @@ struct Tampons
     std::vector<quint64> film, flocon, cheveu, plans[4], ligne;
     std::vector<int> histo, somme3, votes;
     std::vector<std::pair<float, Rvb>> tri;
+    std::vector<float> niveaux;
 };
 
 Tampons &tampons()
@@ -343,6 +346,8 @@ private:
         constexpr int Cases = 250;
         std::vector<int> &histo = m_t.histo;
         histo.assign(Cases * Cases, 0);
+        std::vector<float> &niveaux = m_t.niveaux; // sum of the samples' levels per bin
+        niveaux.assign(Cases * Cases, 0.f);
         auto teinte = [](const Rvb &p, float &r, float &g) {
             const float s = p.c[0] + p.c[1] + p.c[2];
             if (s < 75.f)
@@ -354,8 +359,11 @@ private:
         for (size_t i = 0; i < m_ech.size(); ++i) {
             const Rvb &p = m_ech[i];
             float r, g;
-            if (!m_fin[i] && teinte(p, r, g))
-                ++histo[std::min(Cases - 1, int(r * Cases)) * Cases + std::min(Cases - 1, int(g * Cases))];
+            if (!m_fin[i] && teinte(p, r, g)) {
+                const int k = std::min(Cases - 1, int(r * Cases)) * Cases + std::min(Cases - 1, int(g * Cases));
+                ++histo[k];
+                niveaux[size_t(k)] += p.c[0] + p.c[1] + p.c[2];
+            }
         }
         // candidate skins: chromaticity peaks holding a fair share of the samples
         int total = 0;
@@ -409,11 +417,15 @@ private:
             out[0] = c[0] / s;
             out[1] = c[1] / s;
         };
-        float cf[2], cw[2];
-        chroma(Film, cf);
+        // the film under a neutral and under a warm white balance
+        float cf[2][2], cw[2];
+        chroma(Film, cf[0]);
+        const float chaud[3] = { Film[0] / GainBleuChaud, Film[1], Film[2] * GainBleuChaud };
+        chroma(chaud, cf[1]);
         chroma(Flocon, cw);
         // the flakes as this camera sees them: the brightest samples, when
         // they are near white
+        float niveauBlanc = -1;
         {
             std::vector<std::pair<float, Rvb>> &v = m_t.tri;
             v.clear();
@@ -433,6 +445,7 @@ private:
                 if (std::hypot(c[0] - cw[0], c[1] - cw[1]) <= BlancProche) {
                     cw[0] = c[0];
                     cw[1] = c[1];
+                    niveauBlanc = (m[0] + m[1] + m[2]) / float(n);
                 }
             }
         }
@@ -467,8 +480,10 @@ private:
                     if (m_fin[j] || !teinte(m_ech[j], cj[0], cj[1]))
                         continue;
                     const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
-                    const bool iDessous = dessous(ci, cj, cf, si, sj, false) || dessous(ci, cj, cw, si, sj, true);
-                    const bool jDessous = dessous(cj, ci, cf, sj, si, false) || dessous(cj, ci, cw, sj, si, true);
+                    const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
+                        || dessous(ci, cj, cw, si, sj, true);
+                    const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
+                        || dessous(cj, ci, cw, sj, si, true);
                     // an edge read both ways (film against flakes) tells nothing
                     if (iDessous != jDessous) {
                         votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
@@ -479,6 +494,14 @@ private:
         const Pic *choisi = &pics.front();
         int meilleur = 0;
         for (const Pic &p : pics) {
+            // the flakes themselves: near their colour and about as bright
+            float somme = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    somme += niveaux[size_t(di * Cases + dj)];
+            if (niveauBlanc > 0 && somme >= NiveauFlocon * niveauBlanc * float(p.masse)
+                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3)
+                continue;
             int v = 0;
             for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)

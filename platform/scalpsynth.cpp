@@ -332,13 +332,18 @@ SceneCuir genererScene(const FamilleCuir &famille, double filmCible, double pell
             const Rgb couleur = { alea.uniforme(240, 252), alea.uniforme(238, 250), alea.uniforme(228, 246) };
             const int e = int(std::ceil(rx * 1.3)) + 1;
             const double ca = std::cos(angle), sa = std::sin(angle);
+            const double cp1 = std::cos(p1), sp1 = std::sin(p1), cp2 = std::cos(p2), sp2 = std::sin(p2);
             for (int y = std::max(0, cy - e); y <= std::min(H - 1, cy + e); ++y) {
                 for (int x = std::max(0, cx - e); x <= std::min(L - 1, cx + e); ++x) {
                     const double u = ((x - cx) * ca + (y - cy) * sa) / rx;
                     const double v = (-(x - cx) * sa + (y - cy) * ca) / ry;
                     const double rho = std::sqrt(u * u + v * v);
-                    const double phi = std::atan2(v, u);
-                    const double bord = 1 + 0.18 * std::sin(3 * phi + p1) + 0.1 * std::sin(5 * phi + p2);
+                    // sin(3 phi + p1) and sin(5 phi + p2) from cos and sin of the angle
+                    const double c = rho > 0 ? u / rho : 1, sn = rho > 0 ? v / rho : 0;
+                    const double c2 = c * c, s2 = sn * sn;
+                    const double sin3 = sn * (3 - 4 * s2), cos3 = c * (4 * c2 - 3);
+                    const double sin5 = sn * (16 * s2 * s2 - 20 * s2 + 5), cos5 = c * (16 * c2 * c2 - 20 * c2 + 5);
+                    const double bord = 1 + 0.18 * (sin3 * cp1 + cos3 * sp1) + 0.1 * (sin5 * cp2 + cos5 * sp2);
                     if (rho >= bord)
                         continue;
                     const size_t i = size_t(y * L + x);
