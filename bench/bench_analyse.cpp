@@ -28,6 +28,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -38,6 +41,7 @@ namespace {
 const int SeuilSebum = 90;
 const int SeuilPellicules = 128;
 const char *const Convert = "/usr/bin/convert";
+const int ScenesAleatoires = 120;
 const double Niveaux[][2] = { { 0, 0 }, { 0.10, 0.45 }, { 0.32, 0.10 }, { 0.55, 0.28 }, { 0.85, 0.05 }, { 0.04, 0.65 } };
 
 double mediane(std::vector<double> v)
@@ -73,6 +77,122 @@ int magick(const QStringList &arguments)
     return ok ? int(std::lround(m * 100)) : -1;
 }
 
+bool loinDesBornes(double v, double b1, double b2)
+{
+    return std::fabs(v - b1) >= 4 && std::fabs(v - b2) >= 4;
+}
+
+struct Scene
+{
+    QString fichier;
+    QString famille;
+    quint32 graine;
+    double sebum, squame;
+};
+
+// The scenes of one seed range: `aleatoires` random scenes, then every named
+// family at each coverage; written as BMP files into `dossier`. Made on up
+// to 4 threads.
+std::vector<Scene> preparer(quint32 base, int aleatoires, const QString &dossier, bool nommees = true)
+{
+    const int familles = nommees ? int(famillesCuir().size()) : 0;
+    const int n = aleatoires + familles * int(std::size(Niveaux));
+    std::vector<Scene> scenes { size_t(n) };
+    std::atomic<int> suivant { 0 }, fautes { 0 };
+    std::vector<std::thread> fils;
+    for (int t = 0; t < 4; ++t)
+        fils.emplace_back([&] {
+            for (int i; (i = suivant++) < n;) {
+                Scene &sc = scenes[size_t(i)];
+                SceneCuir scene;
+                if (i < aleatoires) {
+                    FamilleCuir f;
+                    sc.graine = base + quint32(i);
+                    scene = sceneAleatoire(sc.graine, QSize(640, 480), &f);
+                    sc.famille = QStringLiteral("random: ") + f.nom;
+                } else {
+                    const int f = (i - aleatoires) / int(std::size(Niveaux)), c = (i - aleatoires) % int(std::size(Niveaux));
+                    sc.graine = base + 100000 + quint32(f * 10 + c);
+                    scene = genererScene(famillesCuir()[size_t(f)], Niveaux[c][0], Niveaux[c][1], sc.graine);
+                    sc.famille = famillesCuir()[size_t(f)].nom;
+                }
+                sc.fichier = QDir(dossier).filePath(QStringLiteral("scene%1.bmp").arg(sc.graine));
+                sc.sebum = scene.sebum;
+                sc.squame = scene.squame;
+                fautes += !scene.image.save(sc.fichier, "BMP");
+            }
+        });
+    for (std::thread &f : fils)
+        f.join();
+    return fautes ? std::vector<Scene>() : scenes;
+}
+
+// Accuracy over `scenes`, per family and scene by scene: the tuning aid
+// (`--reglage`) and the held-out report (`--reserve`). Result images of the
+// worst scenes go to `garder` when given.
+int precision(const std::vector<Scene> &scenes, const QString &sortie, const QString &garder)
+{
+    struct Ligne
+    {
+        const Scene *scene;
+        int s, p;
+        double pire;
+    };
+    std::vector<Ligne> lignes;
+    struct Groupe
+    {
+        double erreur = 0, pire = 0;
+        int mesures = 0;
+    };
+    std::map<QString, Groupe> groupes;
+    int justes = 0, comptes = 0;
+    double total = 0;
+    const QByteArray so = QFile::encodeName(sortie);
+    for (const Scene &sc : scenes) {
+        const QByteArray e = QFile::encodeName(sc.fichier);
+        const int s = Sebum(e.constData(), SeuilSebum, so.constData());
+        if (!garder.isEmpty())
+            QFile::copy(sortie, QDir(garder).filePath(QStringLiteral("%1-sebum.bmp").arg(sc.graine)));
+        const int p = Squame(e.constData(), SeuilPellicules, so.constData());
+        if (!garder.isEmpty())
+            QFile::copy(sortie, QDir(garder).filePath(QStringLiteral("%1-squame.bmp").arg(sc.graine)));
+        const double es = std::fabs(s - sc.sebum), ep = std::fabs(p - sc.squame);
+        lignes.push_back({ &sc, s, p, std::max(es, ep) });
+        total += es + ep;
+        QString cle = sc.famille;
+        if (cle.startsWith(QLatin1String("random: ")))
+            cle = QStringLiteral("random: ") + cle.mid(8).section(QLatin1String(", "), 0, 0);
+        for (const QString &k : { cle, sc.famille.startsWith(QLatin1String("random: ")) ? QStringLiteral("random: ") + sc.famille.section(QLatin1String(", "), 1) : QString() }) {
+            if (k.isEmpty())
+                continue;
+            Groupe &g = groupes[k];
+            g.erreur += es + ep;
+            g.mesures += 2;
+            g.pire = std::max(g.pire, std::max(es, ep));
+        }
+        if (loinDesBornes(sc.sebum, 20.5, 70.5)) {
+            ++comptes;
+            justes += niveauSebum(s).note == niveauSebum(int(std::lround(sc.sebum))).note;
+        }
+        if (loinDesBornes(sc.squame, 33.5, 50.5)) {
+            ++comptes;
+            justes += niveauPellicules(p).note == niveauPellicules(int(std::lround(sc.squame))).note;
+        }
+    }
+    std::sort(lignes.begin(), lignes.end(), [](const Ligne &a, const Ligne &b) { return a.pire > b.pire; });
+    for (const Ligne &l : lignes)
+        std::printf("%7u  sebum %3d / %5.1f  dandruff %3d / %5.1f  worst %5.1f  %s\n", l.scene->graine, l.s,
+                    l.scene->sebum, l.p, l.scene->squame, l.pire, qPrintable(l.scene->famille));
+    std::printf("\n");
+    for (const auto &g : groupes)
+        std::printf("%-58s %5.2f pt  worst %5.1f pt  (%d scenes)\n", qPrintable(g.first), g.second.erreur / g.second.mesures,
+                    g.second.pire, g.second.mesures / 2);
+    std::printf("\n%zu scenes: mean error %.2f pt, worst %.1f pt (seed %u), grades right %d of %d\n", scenes.size(),
+                total / (2 * scenes.size()), lignes.empty() ? 0.0 : lignes.front().pire,
+                lignes.empty() ? 0u : lignes.front().scene->graine, justes, comptes);
+    return 0;
+}
+
 struct Methode
 {
     const char *nom;
@@ -81,11 +201,6 @@ struct Methode
     int justes = 0, comptes = 0, mesures = 0;
     std::vector<double> premier, second, paire; // first call, second call, both
 };
-
-bool loinDesBornes(double v, double b1, double b2)
-{
-    return std::fabs(v - b1) >= 4 && std::fabs(v - b2) >= 4;
-}
 
 // Results and result images of both entry points at several thresholds, for
 // each photo; returns 0 when every call ran.
@@ -145,23 +260,19 @@ int main(int argc, char **argv)
                              } });
     }
 
-    struct Scene
-    {
-        QString fichier;
-        double sebum, squame;
-    };
-    std::vector<Scene> scenes;
-    for (size_t f = 0; f < famillesCuir().size(); ++f) {
-        for (int n = 0; n < int(std::size(Niveaux)); ++n) {
-            const SceneCuir scene = genererScene(famillesCuir()[f], Niveaux[n][0], Niveaux[n][1], quint32(7000 + f * 10 + n));
-            const QString entree = QDir(dossier.path()).filePath(QStringLiteral("scene%1.bmp").arg(scenes.size()));
-            if (!scene.image.save(entree, "BMP"))
-                return 1;
-            scenes.push_back({ entree, scene.sebum, scene.squame });
-        }
+    const QStringList arguments = app.arguments();
+    const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--reglage") || mode == QLatin1String("--reserve")) {
+        const int n = arguments.size() > 2 ? arguments.at(2).toInt() : 300;
+        const std::vector<Scene> scenes =
+            preparer(mode == QLatin1String("--reglage") ? GraineReglage : GraineReserve, n, dossier.path());
+        return scenes.empty() ? 1 : precision(scenes, sortie, arguments.value(3));
     }
 
-    const QStringList arguments = app.arguments();
+    // the held-out scenes
+    const std::vector<Scene> scenes = preparer(GraineReserve, ScenesAleatoires, dossier.path());
+    if (scenes.empty())
+        return 1;
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--empreinte")) {
         const int n = arguments.size() > 2 ? std::clamp(arguments.at(2).toInt(), 0, int(scenes.size())) : int(scenes.size());
         QStringList photos;
@@ -205,8 +316,8 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("%zu synthetic 640 x 480 scenes (%zu families), thresholds %d and %d\n\n", scenes.size(),
-                famillesCuir().size(), SeuilSebum, SeuilPellicules);
+    std::printf("%zu held-out synthetic 640 x 480 scenes (%d random, %zu named families), thresholds %d and %d\n\n",
+                scenes.size(), ScenesAleatoires, famillesCuir().size(), SeuilSebum, SeuilPellicules);
     std::printf("%-28s %12s %14s %14s %11s %11s %11s\n", "method", "sebum error", "dandruff error", "grades right",
                 "ms Sebum", "ms Squame", "ms per call");
     for (const Methode &m : methodes)

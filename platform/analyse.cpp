@@ -37,6 +37,15 @@ constexpr int RayonForme = 3;
 constexpr qint64 MaxPixels = 4096 * 2048; // larger photos are refused
 constexpr float Fin = 0.92f;          // a sample this much darker or brighter than around it: strand         // narrower than 2r+1 pixels: a strand
 
+constexpr int Candidats = 200;     // a candidate skin holds at least 1/200 of the samples
+constexpr int MaxCandidats = 24;
+constexpr float EcartBord = 0.01f; // chromaticity change that makes an edge
+constexpr int PasBord = 3;         // samples across an edge (12 pixels)
+constexpr int PoidsDessus = 6;     // a colour seen over another is hardly the skin
+constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red the inverse
+constexpr float BlancProche = 0.04f;
+constexpr float NiveauFlocon = 0.88f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
+
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
 struct Rvb
@@ -89,27 +98,6 @@ struct Seuils
     float flocon;
 };
 
-// How far a change goes along the film or flake line, away from the skin;
-// 0 when it is no such change.
-float verse(const float d[3], const Decomposition &dec)
-{
-    float a = 0, b = 0, e2 = 0, d2 = 0;
-    for (int k = 0; k < 3; ++k) {
-        a += dec.m[0][k] * d[k];
-        b += dec.m[1][k] * d[k];
-    }
-    for (int k = 0; k < 3; ++k) {
-        const float e = d[k] - a * dec.u[0][k] - b * dec.u[1][k];
-        e2 += e * e;
-        d2 += d[k] * d[k];
-    }
-    const float tolerance = Residu * std::sqrt(d2) + 4.f;
-    if (e2 <= tolerance * tolerance && a > -2 * EcartPeau && b > -2 * EcartPeau && a <= 1.f && b < 1.4f
-        && std::max(a, b) >= EcartPeau)
-        return std::max(a, b);
-    return 0;
-}
-
 // Most pixels are bare skin: too small a change for any class.
 inline bool peauNette(const float d[3], const Decomposition &dec, float niveau2, const Seuils &s)
 {
@@ -140,7 +128,7 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     const bool surLaLigne = e2 <= tolerance * tolerance;
     if (surLaLigne && b >= s.flocon && b >= a)
         return CandFlocon;
-    if (surLaLigne && a >= s.film && b < s.flocon && b > -2 * EcartPeau)
+    if (surLaLigne && a >= s.film && (b < s.flocon || b < a) && b > -2 * EcartPeau)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
@@ -186,7 +174,7 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
                                                               _mm_cmpge_ps(ab[1], ab[0])));
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
-                            _mm_and_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                            _mm_and_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
                                        _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
     const __m128 cAutre =
         _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
@@ -202,7 +190,9 @@ struct Tampons
 {
     std::vector<float> px[3], lignes[3], ref[3];
     std::vector<quint64> film, flocon, cheveu, plans[4], ligne;
-    std::vector<int> histo, somme3;
+    std::vector<int> histo, somme3, votes;
+    std::vector<std::pair<float, Rvb>> tri;
+    std::vector<float> niveaux;
 };
 
 Tampons &tampons()
@@ -356,6 +346,8 @@ private:
         constexpr int Cases = 250;
         std::vector<int> &histo = m_t.histo;
         histo.assign(Cases * Cases, 0);
+        std::vector<float> &niveaux = m_t.niveaux; // sum of the samples' levels per bin
+        niveaux.assign(Cases * Cases, 0.f);
         auto teinte = [](const Rvb &p, float &r, float &g) {
             const float s = p.c[0] + p.c[1] + p.c[2];
             if (s < 75.f)
@@ -367,8 +359,11 @@ private:
         for (size_t i = 0; i < m_ech.size(); ++i) {
             const Rvb &p = m_ech[i];
             float r, g;
-            if (!m_fin[i] && teinte(p, r, g))
-                ++histo[std::min(Cases - 1, int(r * Cases)) * Cases + std::min(Cases - 1, int(g * Cases))];
+            if (!m_fin[i] && teinte(p, r, g)) {
+                const int k = std::min(Cases - 1, int(r * Cases)) * Cases + std::min(Cases - 1, int(g * Cases));
+                ++histo[k];
+                niveaux[size_t(k)] += p.c[0] + p.c[1] + p.c[2];
+            }
         }
         // candidate skins: chromaticity peaks holding a fair share of the samples
         int total = 0;
@@ -390,76 +385,131 @@ private:
                     for (int dj = std::max(0, j - 1); dj <= std::min(Cases - 1, j + 1); ++dj)
                         somme3[di * Cases + dj] += v;
             }
-        auto masse = [&](int i, int j, int r) {
-            if (r == 1)
-                return somme3[i * Cases + j];
-            int s = 0;
-            for (int di = -r; di <= r; ++di)
-                for (int dj = -r; dj <= r; ++dj)
-                    if (i + di >= 0 && i + di < Cases && j + dj >= 0 && j + dj < Cases)
-                        s += histo[(i + di) * Cases + j + dj];
-            return s;
-        };
         struct Pic
         {
             int i, j, masse;
-            Rvb couleur;
-            float dessous;
         };
+        // candidates: the well filled squares of 3 x 3 bins
         std::vector<Pic> pics;
-        for (int i = 0; i < Cases; ++i)
-            for (int j = 0; j < Cases; ++j) {
-                const int m = masse(i, j, 1);
-                if (m == 0)
-                    continue;
-                bool maximum = true;
-                for (int di = -2; di <= 2 && maximum; ++di)
-                    for (int dj = -2; dj <= 2 && maximum; ++dj)
-                        if (i + di >= 0 && i + di < Cases && j + dj >= 0 && j + dj < Cases)
-                            maximum = m >= masse(i + di, j + dj, 1);
-                if (maximum)
-                    pics.push_back({ i, j, masse(i, j, 2), Rvb { { 0, 0, 0 } }, 0.f });
+        Pic plein = { 1, 1, 0 };
+        for (int i = 1; i < Cases; i += 3)
+            for (int j = 1; j < Cases; j += 3) {
+                const int m = somme3[i * Cases + j];
+                if (m * Candidats >= total)
+                    pics.push_back({ i, j, m });
+                if (m > plein.masse)
+                    plein = { i, j, m };
             }
+        if (pics.empty())
+            pics.push_back(plein);
         std::stable_sort(pics.begin(), pics.end(), [](const Pic &a, const Pic &b) { return a.masse > b.masse; });
-        // one peak per plateau
-        for (size_t k = 0; k < pics.size(); ++k)
-            for (size_t l = pics.size(); l-- > k + 1;)
-                if (std::abs(pics[l].i - pics[k].i) <= 2 && std::abs(pics[l].j - pics[k].j) <= 2)
-                    pics.erase(pics.begin() + long(l));
-        while (pics.size() > 1 && (pics.size() > 8 || pics.back().masse * 40 < total))
-            pics.pop_back();
-        // colour of each peak: the brighter half of its samples
-        for (Pic &p : pics) {
-            std::vector<std::pair<float, Rvb>> v;
-            for (size_t i = 0; i < m_ech.size(); ++i) {
-                const Rvb &e = m_ech[i];
-                float r, g;
-                if (!m_fin[i] && teinte(e, r, g) && std::abs(int(r * Cases) - p.i) <= 1 && std::abs(int(g * Cases) - p.j) <= 1)
-                    v.push_back({ e.c[0] + e.c[1] + e.c[2], e });
+        if (pics.size() > size_t(MaxCandidats))
+            pics.resize(size_t(MaxCandidats));
+        // Where film or a flake begins, the colour on one side is the colour
+        // on the other moved towards the film's or the flakes': that side
+        // lies under the other. Both sides of such an edge share the light,
+        // so their chromaticities tell it. The skin lies under film and
+        // flakes and under nothing else: the candidate whose samples are
+        // most often the lower side, and hardly ever the upper one. Without
+        // such edges, the commonest chromaticity.
+        const auto chroma = [](const float c[3], float out[2]) {
+            const float s = c[0] + c[1] + c[2];
+            out[0] = c[0] / s;
+            out[1] = c[1] / s;
+        };
+        // the film under a neutral and under a warm white balance
+        float cf[2][2], cw[2];
+        chroma(Film, cf[0]);
+        const float chaud[3] = { Film[0] / GainBleuChaud, Film[1], Film[2] * GainBleuChaud };
+        chroma(chaud, cf[1]);
+        chroma(Flocon, cw);
+        // the flakes as this camera sees them: the brightest samples, when
+        // they are near white
+        float niveauBlanc = -1;
+        {
+            std::vector<std::pair<float, Rvb>> &v = m_t.tri;
+            v.clear();
+            for (size_t i = 0; i < m_ech.size(); ++i)
+                if (!m_fin[i])
+                    v.push_back({ m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2], m_ech[i] });
+            const size_t n = std::max<size_t>(1, v.size() / 50);
+            if (!v.empty()) {
+                std::nth_element(v.begin(), v.begin() + long(v.size() - n), v.end(),
+                                 [](const auto &a, const auto &b) { return a.first < b.first; });
+                float m[3] = { 0, 0, 0 };
+                for (size_t i = v.size() - n; i < v.size(); ++i)
+                    for (int k = 0; k < 3; ++k)
+                        m[k] += v[i].second.c[k];
+                float c[2];
+                chroma(m, c);
+                if (std::hypot(c[0] - cw[0], c[1] - cw[1]) <= BlancProche) {
+                    cw[0] = c[0];
+                    cw[1] = c[1];
+                    niveauBlanc = (m[0] + m[1] + m[2]) / float(n);
+                }
             }
-            p.couleur = moyenneHaute(v);
         }
-        // a peak that is another one seen through film or under flakes is no
-        // skin: the skin is the peak least explained so, and among equals
-        // the darkest of the large ones (film and flakes only add light)
-        for (Pic &p : pics) {
-            p.dessous = 0;
-            for (const Pic &q : pics) {
-                if (&p == &q || q.masse * 16 < p.masse)
+        // whether q is p moved towards `cible` (and, for flakes, brighter)
+        const auto dessous = [](const float *p, const float *q, const float *cible, float sp, float sq, bool plusClair) {
+            const float d[2] = { q[0] - p[0], q[1] - p[1] }, e[2] = { cible[0] - p[0], cible[1] - p[1] };
+            const float e2 = e[0] * e[0] + e[1] * e[1], d2 = d[0] * d[0] + d[1] * d[1];
+            if (d2 < EcartBord * EcartBord || e2 <= 0 || (plusClair && sq < sp))
+                return false;
+            const float t = (d[0] * e[0] + d[1] * e[1]) / e2;
+            const float x = d[0] - t * e[0], y = d[1] - t * e[1];
+            return t >= 0.15f && t <= 1.05f && x * x + y * y <= 0.09f * d2;
+        };
+        std::vector<int> &votes = m_t.votes;
+        votes.assign(size_t(Cases * Cases), 0);
+        const auto caseDe = [](const float c[2]) {
+            return std::min(Cases - 1, int(c[0] * Cases)) * Cases + std::min(Cases - 1, int(c[1] * Cases));
+        };
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                const size_t i = size_t(y * m_Le + x);
+                float ci[2];
+                if (m_fin[i] || !teinte(m_ech[i], ci[0], ci[1]))
                     continue;
-                float d[3];
-                for (int k = 0; k < 3; ++k)
-                    d[k] = p.couleur.c[k] - q.couleur.c[k];
-                p.dessous = std::max(p.dessous, verse(d, Decomposition(q.couleur)));
+                const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
+                const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
+                for (const auto &v : voisins) {
+                    if (v[0] >= m_Le || v[1] >= m_He)
+                        continue;
+                    const size_t j = size_t(v[1] * m_Le + v[0]);
+                    float cj[2];
+                    if (m_fin[j] || !teinte(m_ech[j], cj[0], cj[1]))
+                        continue;
+                    const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
+                    const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
+                        || dessous(ci, cj, cw, si, sj, true);
+                    const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
+                        || dessous(cj, ci, cw, sj, si, true);
+                    // an edge read both ways (film against flakes) tells nothing
+                    if (iDessous != jDessous) {
+                        votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
+                        votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
+                    }
+                }
             }
-        }
-        const Pic *choisi = nullptr;
+        const Pic *choisi = &pics.front();
+        int meilleur = 0;
         for (const Pic &p : pics) {
-            if (p.masse * 25 < total && &p != &pics.front())
+            // the flakes themselves: near their colour and about as bright
+            float somme = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    somme += niveaux[size_t(di * Cases + dj)];
+            if (niveauBlanc > 0 && somme >= NiveauFlocon * niveauBlanc * float(p.masse)
+                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3)
                 continue;
-            if (!choisi || p.dessous < choisi->dessous - 1e-6f
-                || (p.dessous <= choisi->dessous + 1e-6f && niveau(p.couleur) < niveau(choisi->couleur)))
+            int v = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    v += votes[size_t(di * Cases + dj)];
+            if (v > meilleur) {
                 choisi = &p;
+                meilleur = v;
+            }
         }
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;

@@ -18,15 +18,18 @@
 // it is not shown as this one).
 //
 // How a pixel is judged, against the skin around it rather than fixed levels:
-// - the skin is the photo's most common hue that is not itself another hue
-//   seen through a film or under flakes (film and flakes only add light and
-//   move towards yellow or white); strands are left out of that search. Its
-//   colour is then kept on cells of 32 x 32 pixels from the bare skin of each
-//   cell, so vignetting, exposure and blotches follow.
+// - the skin is the hue that lies under the others: across the edge of a
+//   film or a flake the colour moves towards the film's yellow or the
+//   flakes' white, and both sides share the light, so the side it moves from
+//   is what lies under. The hue most often on that side, and hardly ever on
+//   the other, is the skin; with no such edge, the most common hue. Strands
+//   are left out. Its colour is then kept on cells of 32 x 32 pixels from the
+//   bare skin of each cell, so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake; the
-//   two fractions are what the thresholds are compared with. A pixel off both
-//   lines (darker, redder, ...) is hair.
+//   two fractions are what the thresholds are compared with; a pixel over
+//   both thresholds is what it moves towards more. A pixel off both lines
+//   (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.
@@ -41,7 +44,7 @@
 // Sebum: translucent yellowish film over the visible scalp. `seuil` is the
 // film fraction a pixel needs, in 1/900 (default 90: 0.1). A higher value
 // counts only thicker films and misses faint ones (at 180 the synthetic
-// scenes of the tests read 1.3 points lower on average); a lower value counts
+// scenes of the tests read 1.5 points lower on average); a lower value counts
 // fainter films, and near 0 any yellowish tinge of the skin. Bounded to 1 to
 // 1000.
 int Sebum(const char *photo, int seuil, const char *sortie);
@@ -49,9 +52,9 @@ int Sebum(const char *photo, int seuil, const char *sortie);
 // Dandruff: compact whitish flakes over the visible scalp. `seuil` is the
 // flake fraction a pixel needs, in 1/490 (default 128: 0.26). A higher value
 // counts only bright, opaque flakes and misses thin or shaded ones (at 250
-// the synthetic scenes read 5.6 points lower on average); a lower value counts
+// the synthetic scenes read 6.1 points lower on average); a lower value counts
 // fainter ones, and then glossy film and pale patches of skin start to count
-// (at 60 they read 2.7 points higher). Bounded to 1 to 1000.
+// (at 60 they read 3.3 points higher). Bounded to 1 to 1000.
 int Squame(const char *photo, int seuil, const char *sortie);
 
 #endif // PLATFORM_ANALYSE_H

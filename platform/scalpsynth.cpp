@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -173,9 +174,83 @@ const std::vector<FamilleCuir> &famillesCuir()
         f.gainBleu = 1.1;
         f.brins = 60;
         l.push_back(f);
+        // photos that read wrong before: falloff of a close-up ring light,
+        // faint film on pale skin, flakes on warm skin, light hair over flakes
+        f = famille("dark skin, black hair, strong falloff", qRgb(118, 84, 64), noirs);
+        f.vignettage = 0.4;
+        l.push_back(f);
+        f = famille("pale skin, faint film, cool light", qRgb(226, 207, 196), bruns);
+        f.gainRouge = 0.94;
+        f.gainBleu = 1.06;
+        f.opaciteFilm = 0.42;
+        l.push_back(f);
+        f = famille("warm skin, red hair", qRgb(214, 184, 140), roux);
+        l.push_back(f);
+        f = famille("pale skin, white hair, dense, falloff", qRgb(226, 207, 196), blancs);
+        f.brins = 70;
+        f.vignettage = 0.3;
+        l.push_back(f);
+        f = famille("medium skin, grey hair, glints, overexposed", moyenne, gris_);
+        f.exposition = 1.15;
+        f.reflets = true;
+        l.push_back(f);
         return l;
     }();
     return familles;
+}
+
+FamilleCuir familleAleatoire(quint32 graine)
+{
+    Alea alea(graine ^ 0x5eed0f11u);
+    // skin tones from very pale to dark, drawn between neighbours
+    static const QRgb tons[] = { qRgb(238, 214, 202), qRgb(226, 207, 196), qRgb(236, 200, 180),
+                                 qRgb(214, 184, 140), qRgb(214, 168, 136), qRgb(188, 148, 108),
+                                 qRgb(150, 104, 76),  qRgb(118, 84, 64),   qRgb(90, 60, 46) };
+    static const char *const bandes[] = { "very pale", "very pale", "pale", "pale", "medium",
+                                          "olive", "brown", "dark", "dark" };
+    const double t = alea.uniforme(0, int(std::size(tons)) - 1);
+    const int i = std::min(int(t), int(std::size(tons)) - 2);
+    const Rgb peau = melange(rgb(tons[i]), rgb(tons[i + 1]), t - i);
+    struct Teinte
+    {
+        const char *nom;
+        std::vector<QRgb> couleurs;
+    };
+    static const Teinte cheveux[] = {
+        { "black", { qRgb(28, 24, 22), qRgb(36, 30, 26) } },
+        { "brown", { qRgb(86, 58, 40), qRgb(70, 48, 34), qRgb(110, 78, 52) } },
+        { "red", { qRgb(150, 72, 42), qRgb(170, 86, 50), qRgb(190, 110, 64) } },
+        { "blond", { qRgb(206, 172, 112), qRgb(220, 190, 130), qRgb(190, 156, 100) } },
+        { "grey", { gris(214), gris(150), gris(70), gris(190) } },
+        { "white", { qRgb(234, 232, 226), qRgb(222, 220, 214), qRgb(244, 242, 238) } },
+    };
+    const Teinte &c = cheveux[alea.entier(int(std::size(cheveux)))];
+    FamilleCuir f;
+    f.nom = QStringLiteral("%1 skin, %2 hair").arg(QLatin1String(bandes[int(std::lround(t))]), QLatin1String(c.nom));
+    f.peau = qRgb(int(std::lround(peau.r)), int(std::lround(peau.g)), int(std::lround(peau.b)));
+    f.cheveux = c.couleurs;
+    f.brins = int(alea.uniforme(15, 75));
+    f.gainRouge = alea.uniforme(0.93, 1.07);
+    f.gainBleu = alea.uniforme(0.93, 1.07);
+    f.exposition = alea.uniforme(0.85, 1.15);
+    f.vignettage = alea.uniforme(0, 1) < 0.3 ? alea.uniforme(0, 0.1) : alea.uniforme(0.1, 0.4);
+    f.taches = alea.uniforme(0, 1);
+    f.bruit = alea.uniforme(2, 7);
+    f.reflets = alea.uniforme(0, 1) < 0.5;
+    f.opaciteFilm = alea.uniforme(0.4, 0.65);
+    return f;
+}
+
+SceneCuir sceneAleatoire(quint32 graine, QSize taille, FamilleCuir *famille)
+{
+    const FamilleCuir f = familleAleatoire(graine);
+    Alea alea(graine ^ 0xc0ffee5u);
+    // flakes, then film on the part they leave: drawn on the truth's scale
+    const double pellicules = alea.uniforme(0, 1) < 0.2 ? 0 : alea.uniforme(0, 0.65);
+    const double film = alea.uniforme(0, 1) < 0.2 ? 0 : alea.uniforme(0, std::min(0.75, 1 - pellicules));
+    if (famille)
+        *famille = f;
+    return genererScene(f, std::min(0.95, film / (1 - pellicules)), pellicules, graine, taille);
 }
 
 SceneCuir genererScene(const FamilleCuir &famille, double filmCible, double pelliculesCible,
@@ -226,7 +301,7 @@ SceneCuir genererScene(const FamilleCuir &famille, double filmCible, double pell
                 if (f < seuil - bord)
                     continue;
                 const double t = std::min(1.0, (f - seuil + bord) / (2 * bord));
-                const double opacite = (0.5 + 0.15 * epaisseur(x, y)) * t * t * (3 - 2 * t);
+                const double opacite = (famille.opaciteFilm + 0.15 * epaisseur(x, y)) * t * t * (3 - 2 * t);
                 if (f >= seuil)
                     film[i] = 255;
                 const Rgb m = melange(px[i], couleur, opacite);
@@ -241,7 +316,7 @@ SceneCuir genererScene(const FamilleCuir &famille, double filmCible, double pell
         const size_t voulu = size_t(pelliculesCible * N);
         size_t couvert = 0;
         int cx = L / 2, cy = H / 2;
-        for (int essai = 0; couvert < voulu && essai < 20000; ++essai) {
+        for (int essai = 0; couvert < voulu && essai < 40000; ++essai) {
             if (essai == 0 || alea.uniforme(0, 1) > 0.55) {
                 cx = alea.entier(L);
                 cy = alea.entier(H);
@@ -257,13 +332,18 @@ SceneCuir genererScene(const FamilleCuir &famille, double filmCible, double pell
             const Rgb couleur = { alea.uniforme(240, 252), alea.uniforme(238, 250), alea.uniforme(228, 246) };
             const int e = int(std::ceil(rx * 1.3)) + 1;
             const double ca = std::cos(angle), sa = std::sin(angle);
+            const double cp1 = std::cos(p1), sp1 = std::sin(p1), cp2 = std::cos(p2), sp2 = std::sin(p2);
             for (int y = std::max(0, cy - e); y <= std::min(H - 1, cy + e); ++y) {
                 for (int x = std::max(0, cx - e); x <= std::min(L - 1, cx + e); ++x) {
                     const double u = ((x - cx) * ca + (y - cy) * sa) / rx;
                     const double v = (-(x - cx) * sa + (y - cy) * ca) / ry;
                     const double rho = std::sqrt(u * u + v * v);
-                    const double phi = std::atan2(v, u);
-                    const double bord = 1 + 0.18 * std::sin(3 * phi + p1) + 0.1 * std::sin(5 * phi + p2);
+                    // sin(3 phi + p1) and sin(5 phi + p2) from cos and sin of the angle
+                    const double c = rho > 0 ? u / rho : 1, sn = rho > 0 ? v / rho : 0;
+                    const double c2 = c * c, s2 = sn * sn;
+                    const double sin3 = sn * (3 - 4 * s2), cos3 = c * (4 * c2 - 3);
+                    const double sin5 = sn * (16 * s2 * s2 - 20 * s2 + 5), cos5 = c * (16 * c2 * c2 - 20 * c2 + 5);
+                    const double bord = 1 + 0.18 * (sin3 * cp1 + cos3 * sp1) + 0.1 * (sin5 * cp2 + cos5 * sp2);
                     if (rho >= bord)
                         continue;
                     const size_t i = size_t(y * L + x);

@@ -31,6 +31,7 @@ struct FamilleCuir
     double taches = 0.3;          // blotchiness, 0 to 1
     double bruit = 3.0;           // sensor noise, sigma in levels
     bool reflets = false;         // specular glints along the strands
+    double opaciteFilm = 0.5;     // mean opacity of the film, which varies by +-0.15 over it
 };
 
 struct SceneCuir
@@ -45,6 +46,25 @@ struct SceneCuir
 
 // The families the accuracy test and the benchmark run over.
 const std::vector<FamilleCuir> &famillesCuir();
+
+// A family drawn from the whole range a centre meets: any skin tone from
+// very pale to dark, black, brown, red, blond, grey or white hair, white
+// balance off by up to 7 % either way, exposure 0.85 to 1.15, corners up to
+// 40 % darker than the centre, glints or not, films 40 to 65 % opaque. Its
+// name gives the skin band and the hair ("dark skin, red hair"). The same
+// seed gives the same family.
+FamilleCuir familleAleatoire(quint32 graine);
+
+// A scene of familleAleatoire(graine) with coverages drawn from the same
+// seed: flakes over 0 to 65 % of the visible scalp, film over 0 to 75 %
+// (some scenes with none of either).
+SceneCuir sceneAleatoire(quint32 graine, QSize taille = QSize(640, 480), FamilleCuir *famille = nullptr);
+
+// Seeds of the scenes the analysis is tuned on, and of the held-out scenes
+// it is only measured on: random scenes from the first seed of each range,
+// the named families at seed + 100000 + 10 x family + coverage.
+constexpr quint32 GraineReglage = 1000;
+constexpr quint32 GraineReserve = 9900000;
 
 // One scene: `filmCible` and `pelliculesCible` are the shares of the photo
 // (0 to 1) drawn as film and as flakes before the hair; the truth follows

@@ -15,7 +15,9 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -32,6 +34,13 @@ const QColor Flocon(246, 244, 238);
 // Shares of the photo the conditions cover in the scenes of each family:
 // film, flakes.
 const double Niveaux[][2] = { { 0, 0 }, { 0.10, 0.45 }, { 0.32, 0.10 }, { 0.55, 0.28 }, { 0.85, 0.05 }, { 0.04, 0.65 } };
+
+const int ScenesAleatoires = 60;
+#ifdef __SANITIZE_ADDRESS__
+const int Echantillon = 5; // one scene in 5 under the sanitizers
+#else
+const int Echantillon = 1;
+#endif
 
 // Skin of one tone with a little sensor noise, `largeur` x `hauteur`.
 QImage peau(int largeur = 200, int hauteur = 160, QRgb ton = Peau, quint32 graine = 7)
@@ -91,6 +100,10 @@ struct Bilan
 {
     double erreurs = 0;
     int mesures = 0;
+    int scenes = 0;
+    int loin = 0; // scenes more than 15 points off
+    double pire = 0;
+    QString pireScene; // row and scene of the worst result
     int gradesJustes = 0;
     int gradesComptes = 0;
 };
@@ -106,6 +119,56 @@ Bilan &bilan()
 bool gradeCompte(double verite, const double bornes[2])
 {
     return std::fabs(verite - bornes[0]) >= 4 && std::fabs(verite - bornes[1]) >= 4;
+}
+
+Bilan &reserveBilan()
+{
+    static Bilan b;
+    return b;
+}
+
+// Sebum and dandruff of the scenes `scene(n)` of one row (n over the
+// coverages of a named family, or 10 random scenes, one in `pas`) added
+// into `b`; returns the row's mean error.
+double mesurerScenes(Bilan &b, int famille, int pas, const std::function<SceneCuir(int)> &scene)
+{
+    EnvironnementTest env;
+    if (!QDir().mkpath("Photo_Analyse"))
+        return 100;
+    const double bornesSebum[2] = { 20.5, 70.5 }, bornesPellicules[2] = { 33.5, 50.5 };
+    double erreurs = 0;
+    int mesures = 0;
+    QStringList detail;
+    const int n = famille < 0 ? 10 : int(std::size(Niveaux));
+    for (int i = 0; i < n; i += std::max(1, pas)) {
+        const SceneCuir sc = scene(i);
+        if (!sc.image.save(Photo))
+            return 100;
+        const int s = Sebum(Photo, 90, "./Photo_Analyse/sebumtmp.bmp");
+        const int p = Squame(Photo, 128, "./Photo_Analyse/pelliculetmp.bmp");
+        detail << QString("sebum %1/%2 dandruff %3/%4").arg(s).arg(sc.sebum, 0, 'f', 1).arg(p).arg(sc.squame, 0, 'f', 1);
+        erreurs += std::fabs(s - sc.sebum) + std::fabs(p - sc.squame);
+        mesures += 2;
+        const double pire = std::max(std::fabs(s - sc.sebum), std::fabs(p - sc.squame));
+        ++b.scenes;
+        b.loin += pire > 15;
+        if (pire > b.pire) {
+            b.pire = pire;
+            b.pireScene = QString("%1, scene %2").arg(QTest::currentDataTag()).arg(i);
+        }
+        if (gradeCompte(sc.sebum, bornesSebum)) {
+            ++b.gradesComptes;
+            b.gradesJustes += niveauSebum(s).note == niveauSebum(int(std::lround(sc.sebum))).note;
+        }
+        if (gradeCompte(sc.squame, bornesPellicules)) {
+            ++b.gradesComptes;
+            b.gradesJustes += niveauPellicules(p).note == niveauPellicules(int(std::lround(sc.squame))).note;
+        }
+    }
+    b.erreurs += erreurs;
+    b.mesures += mesures;
+    qInfo("%s: mean error %.2f points (%s)", QTest::currentDataTag(), erreurs / mesures, qPrintable(detail.join("; ")));
+    return erreurs / mesures;
 }
 
 } // namespace
@@ -338,36 +401,11 @@ private slots:
 
     void precision()
     {
-        EnvironnementTest env;
         QFETCH(int, famille);
-        QVERIFY(QDir().mkpath("Photo_Analyse"));
-        const double bornesSebum[2] = { 20.5, 70.5 }, bornesPellicules[2] = { 33.5, 50.5 };
-        double erreurs = 0;
-        int mesures = 0;
-        QStringList detail;
-        for (int n = 0; n < int(std::size(Niveaux)); ++n) {
-            const SceneCuir scene = genererScene(famillesCuir()[size_t(famille)], Niveaux[n][0], Niveaux[n][1],
-                                                 quint32(7000 + famille * 10 + n));
-            QVERIFY(scene.image.save(Photo));
-            const int s = Sebum(Photo, 90, "./Photo_Analyse/sebumtmp.bmp");
-            const int p = Squame(Photo, 128, "./Photo_Analyse/pelliculetmp.bmp");
-            detail << QString("sebum %1/%2 dandruff %3/%4").arg(s).arg(scene.sebum, 0, 'f', 1).arg(p).arg(scene.squame, 0, 'f', 1);
-            erreurs += std::fabs(s - scene.sebum) + std::fabs(p - scene.squame);
-            mesures += 2;
-            Bilan &b = bilan();
-            if (gradeCompte(scene.sebum, bornesSebum)) {
-                ++b.gradesComptes;
-                b.gradesJustes += niveauSebum(s).note == niveauSebum(int(std::lround(scene.sebum))).note;
-            }
-            if (gradeCompte(scene.squame, bornesPellicules)) {
-                ++b.gradesComptes;
-                b.gradesJustes += niveauPellicules(p).note == niveauPellicules(int(std::lround(scene.squame))).note;
-            }
-        }
-        bilan().erreurs += erreurs;
-        bilan().mesures += mesures;
-        const double moyenne = erreurs / mesures;
-        qInfo("%s: mean error %.2f points (%s)", QTest::currentDataTag(), moyenne, qPrintable(detail.join("; ")));
+        const double moyenne = mesurerScenes(bilan(), famille, 0, [famille](int n) {
+            return genererScene(famillesCuir()[size_t(famille)], Niveaux[n][0], Niveaux[n][1],
+                                quint32(7000 + famille * 10 + n));
+        });
         QVERIFY2(moyenne <= 10, qPrintable(QString("mean error %1 points").arg(moyenne)));
     }
 
@@ -380,6 +418,48 @@ private slots:
         const double moyenne = b.erreurs / b.mesures;
         qInfo("mean error %.2f points; grades right %d of %d", moyenne, b.gradesJustes, b.gradesComptes);
         QVERIFY2(moyenne <= 5, qPrintable(QString("mean error %1 points").arg(moyenne)));
+        QVERIFY2(b.gradesJustes * 10 >= b.gradesComptes * 9,
+                 qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
+    }
+
+    // Held-out close-ups, never looked at while the analysis was tuned:
+    // random families over the whole range a centre meets, ten per row, then
+    // every named family at each coverage. Sanitized builds check memory on
+    // a sample of them.
+    void reserve_data()
+    {
+        QTest::addColumn<int>("famille"); // -1: random families
+        QTest::addColumn<int>("premier");
+        for (int n = 0; n < ScenesAleatoires; n += 10)
+            QTest::addRow("random families %d-%d", n, n + 9) << -1 << n;
+        for (size_t f = 0; f < famillesCuir().size(); ++f)
+            QTest::newRow(qPrintable(famillesCuir()[f].nom)) << int(f) << 0;
+    }
+
+    void reserve()
+    {
+        QFETCH(int, famille);
+        QFETCH(int, premier);
+        mesurerScenes(reserveBilan(), famille, Echantillon, [famille, premier](int n) {
+            return famille < 0 ? sceneAleatoire(GraineReserve + quint32(premier + n))
+                               : genererScene(famillesCuir()[size_t(famille)], Niveaux[n][0], Niveaux[n][1],
+                                              GraineReserve + 100000 + quint32(famille * 10 + n));
+        });
+    }
+
+    // The held-out figures: mean error, scenes far off, grades.
+    void reserveGlobale()
+    {
+        const Bilan &b = reserveBilan();
+        QVERIFY(b.mesures > 0);
+        const double moyenne = b.erreurs / b.mesures;
+        qInfo("mean error %.2f points; worst %.1f points (%s); %d of %d scenes more than 15 points off; "
+              "grades right %d of %d",
+              moyenne, b.pire, qPrintable(b.pireScene), b.loin, b.scenes, b.gradesJustes, b.gradesComptes);
+        if (Echantillon > 1)
+            return; // too few scenes for the figures
+        QVERIFY2(moyenne <= 5, qPrintable(QString("mean error %1 points").arg(moyenne)));
+        QVERIFY2(b.loin * 100 <= b.scenes * 12, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
         QVERIFY2(b.gradesJustes * 10 >= b.gradesComptes * 9,
                  qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
     }
