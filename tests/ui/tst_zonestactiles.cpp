@@ -74,19 +74,6 @@ struct EcranTeste
     Ouverture ouvrir;
 };
 
-template <class Ecran>
-QWidget *plein(QWidget *parent)
-{
-    auto *ecran = new Ecran(parent);
-    afficherEcran(ecran);
-    return ecran;
-}
-
-template <class Overlay>
-QWidget *dessus(QWidget *parent)
-{
-    return ouvrirOverlay<Overlay>(parent);
-}
 
 // the client of the saved consultation; screens before hers may clear the session
 int g_client = 0;
@@ -94,35 +81,35 @@ int g_client = 0;
 const QList<EcranTeste> &ecrans()
 {
     static const QList<EcranTeste> liste {
-        { "home", plein<AccueilClient> },
-        { "side menu", dessus<MenuDeroulant> },
+        { "home", ouvrirEcranDessus<AccueilClient> },
+        { "side menu", ouvrirOverlay<MenuDeroulant> },
         { "menu confirmation",
           [](QWidget *r) {
               setChoixMenu(1);
-              return dessus<PopUpQuitter>(dessus<MenuDeroulant>(r));
+              return ouvrirOverlay<PopUpQuitter>(ouvrirOverlay<MenuDeroulant>(r));
           } },
-        { "pop-up", dessus<PopUp> },
-        { "confirmation", dessus<MyPopUp> },
-        { "access code", dessus<CodeManager> },
-        { "centre settings", plein<FicheCentre> },
-        { "new client", plein<NouveauClient> },
-        { "edit client", plein<EditClient> },
-        { "client list", plein<Liste> },
-        { "client file", plein<FicheClient> },
-        { "care package", [](QWidget *r) { return dessus<AjouterSoin>(plein<FicheClient>(r)); } },
+        { "pop-up", ouvrirOverlay<PopUp> },
+        { "confirmation", ouvrirOverlay<MyPopUp> },
+        { "access code", ouvrirOverlay<CodeManager> },
+        { "centre settings", ouvrirEcranDessus<FicheCentre> },
+        { "new client", ouvrirEcranDessus<NouveauClient> },
+        { "edit client", ouvrirEcranDessus<EditClient> },
+        { "client list", ouvrirEcranDessus<Liste> },
+        { "client file", ouvrirEcranDessus<FicheClient> },
+        { "care package", [](QWidget *r) { return ouvrirOverlay<AjouterSoin>(ouvrirEcranDessus<FicheClient>(r)); } },
         { "photo viewer",
           [](QWidget *r) {
               setPhotoBilan1(1);
-              return dessus<PhotoBilan>(plein<FicheClient>(r));
+              return ouvrirOverlay<PhotoBilan>(ouvrirEcranDessus<FicheClient>(r));
           } },
         { "client home",
           [](QWidget *r) {
               chargerClient(QString::number(g_client));
-              return plein<HomePage>(r);
+              return ouvrirEcranDessus<HomePage>(r);
           } },
-        { "questionnaire", plein<Question> },
-        { "before after", plein<AvantApres> },
-        { "hub", plein<Consultation> },
+        { "questionnaire", ouvrirEcranDessus<Question> },
+        { "before after", ouvrirEcranDessus<AvantApres> },
+        { "hub", ouvrirEcranDessus<Consultation> },
         { "photo",
           [](QWidget *r) {
               setMesureEnCours(1);
@@ -130,40 +117,40 @@ const QList<EcranTeste> &ecrans()
               afficherEcran(ecran);
               return static_cast<QWidget *>(ecran);
           } },
-        { "density", plein<Densitometrie> },
-        { "thickness", plein<Epaisseur> },
-        { "sensitivity", plein<Sensibilite> },
-        { "sebum", plein<sebometrie> },
-        { "dandruff", plein<Pellicules> },
+        { "density", ouvrirEcranDessus<Densitometrie> },
+        { "thickness", ouvrirEcranDessus<Epaisseur> },
+        { "sensitivity", ouvrirEcranDessus<Sensibilite> },
+        { "sebum", ouvrirEcranDessus<sebometrie> },
+        { "dandruff", ouvrirEcranDessus<Pellicules> },
         { "comparison",
           [](QWidget *r) {
               setMesureComparee(2);
-              return ouvrirEcranDessus<Comparatif>(plein<Epaisseur>(r));
+              return ouvrirEcranDessus<Comparatif>(ouvrirEcranDessus<Epaisseur>(r));
           } },
-        { "result", plein<Resultat> },
-        { "analysis", plein<Analyse> },
+        { "result", ouvrirEcranDessus<Resultat> },
+        { "analysis", ouvrirEcranDessus<Analyse> },
         { "product recommendation",
           [](QWidget *r) {
               // the lines validated before: no message about the rules over the screen
               setRecoProduitValide(1);
               setGammeChoisie1(0);
               setGammeChoisie2(2);
-              return plein<RecoProduit>(r);
+              return ouvrirEcranDessus<RecoProduit>(r);
           } },
-        { "care plan", plein<RecoSoin> },
+        { "care plan", ouvrirEcranDessus<RecoSoin> },
         { "report viewer",
           [](QWidget *r) {
               setSourcePdf(3);
-              return ouvrirEcranDessus<VisualisationPDF>(plein<RecoSoin>(r));
+              return ouvrirEcranDessus<VisualisationPDF>(ouvrirEcranDessus<RecoSoin>(r));
           } },
         { "e-mail",
           [](QWidget *r) {
               setSourceEmail(3);
-              return ouvrirEcranDessus<EcranEmail>(plein<RecoSoin>(r));
+              return ouvrirEcranDessus<EcranEmail>(ouvrirEcranDessus<RecoSoin>(r));
           } },
-        { "catalogue", plein<AccueilCatalogue> },
-        { "product list", plein<CatalogueProduits> },
-        { "product sheet", plein<FicheProduit> },
+        { "catalogue", ouvrirEcranDessus<AccueilCatalogue> },
+        { "product list", ouvrirEcranDessus<CatalogueProduits> },
+        { "product sheet", ouvrirEcranDessus<FicheProduit> },
     };
     return liste;
 }
