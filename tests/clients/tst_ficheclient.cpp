@@ -403,6 +403,11 @@ void TestFicheClient::actionsProtegees()
     for (QLabel *l : code->findChildren<QLabel *>())
         message = message || l->text().contains("Saisir le code machine s'il vous plaît");
     QVERIFY(message);
+    // the file stays under the dialog past its hand-over moment
+    QVERIFY(attendreOkToclose(code));
+    QVERIFY(!m_fiche.isNull());
+    QVERIFY(m_fiche->isVisible());
+    QVERIFY(code->isVisible());
     // nothing is deleted before the code is given
     QCOMPARE(seancesSoin(id).size(), 1);
     QVERIFY(idClientValide(QString::number(id)));
@@ -456,6 +461,9 @@ void TestFicheClient::photosAvantApres()
     QCOMPARE(getActionEnCours(), QString("avap"));
     QVERIFY(question->findChild<QTextEdit *>("message")->toPlainText().contains(
         "Êtes-vous sûr de vouloir supprimer ces photos ?"));
+    QVERIFY(attendreOkToclose(question));
+    QVERIFY(!m_fiche.isNull());
+    QVERIFY(m_fiche->isVisible());
     // "NON" closes the question and keeps the photos
     for (myButton *b : question->findChildren<myButton *>()) {
         if (b->text() == "NON")
@@ -700,12 +708,17 @@ void TestFicheClient::nouveauForfaitListeSansQuitter()
     auto *ajout = m_fiche->findChild<AjouterSoin *>();
     QVERIFY(ajout);
     QVERIFY(ajout->isVisible());
+    QVERIFY(attendreOkToclose(ajout));
+    QVERIFY(!m_fiche.isNull());
+    QVERIFY(m_fiche->isVisible());
     for (const char *nom : { "stimulant", "court", "forfait1" })
         appuyer(ajout->findChild<QRadioButton *>(nom));
     for (myButton *b : ajout->findChildren<myButton *>())
         appuyer(b);
+    viderSuppressionsDifferees();
 
     QVERIFY(!m_fiche.isNull());
+    QVERIFY(m_fiche->isVisible());
     QCOMPARE(liste()->model()->rowCount(), 20);
     QCOMPARE(liste()->model()->index(19, 0).data().toString(), QString("Soin court Stimulant"));
 

@@ -199,6 +199,7 @@ void TestPhotoBilan::toucherAcote()
     QFETCH(QPoint, point);
     QPointer<PhotoBilan> visionneuse = ouvrir(0, 2, 1);
     QVERIFY(QTest::qWaitForWindowExposed(visionneuse));
+    QVERIFY(attendreOkToclose(visionneuse));
     toucher(visionneuse, point);
     QTRY_VERIFY(visionneuse.isNull());
     QCOMPARE(selecteurs(), QList<int>({ 0, 0, 0 }));
