@@ -44,6 +44,8 @@ constexpr int PasBord = 3;         // samples across an edge (12 pixels)
 constexpr int PoidsDessus = 6;     // a colour seen over another is hardly the skin
 constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red the inverse
 constexpr float BlancProche = 0.04f;
+constexpr float EcartCompact = 0.015f; // neighbours this close in chromaticity: the same patch
+constexpr int MaxDifferents = 1;      // of the 3 x 3 around a sample
 constexpr float NiveauFlocon = 0.88f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
@@ -459,6 +461,26 @@ private:
             const float x = d[0] - t * e[0], y = d[1] - t * e[1];
             return t >= 0.15f && t <= 1.05f && x * x + y * y <= 0.09f * d2;
         };
+        // samples inside a patch of their own chromaticity: a strand, one or
+        // two samples wide, has too few such neighbours to be the skin
+        std::vector<bool> compact(m_ech.size(), false);
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                const size_t i = size_t(y * m_Le + x);
+                float ci[2];
+                if (m_fin[i] || !teinte(m_ech[i], ci[0], ci[1]))
+                    continue;
+                int differents = 0;
+                for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
+                    for (int k = std::max(0, x - 1); k <= std::min(m_Le - 1, x + 1); ++k) {
+                        const size_t v = size_t(j * m_Le + k);
+                        float cv[2];
+                        if (m_fin[v] || !teinte(m_ech[v], cv[0], cv[1])
+                            || std::hypot(cv[0] - ci[0], cv[1] - ci[1]) > EcartCompact)
+                            ++differents;
+                    }
+                compact[i] = differents <= MaxDifferents;
+            }
         std::vector<int> &votes = m_t.votes;
         votes.assign(size_t(Cases * Cases), 0);
         const auto caseDe = [](const float c[2]) {
@@ -485,7 +507,7 @@ private:
                     const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
                         || dessous(cj, ci, cw, sj, si, true);
                     // an edge read both ways (film against flakes) tells nothing
-                    if (iDessous != jDessous) {
+                    if (iDessous != jDessous && compact[iDessous ? i : j]) {
                         votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
                         votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
                     }

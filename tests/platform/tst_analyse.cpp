@@ -458,10 +458,11 @@ private slots:
               moyenne, b.pire, qPrintable(b.pireScene), b.loin, b.scenes, b.gradesJustes, b.gradesComptes);
         if (Echantillon > 1)
             return; // too few scenes for the figures
-        // guards against getting worse; the goal is 5 points
-        QVERIFY2(moyenne <= 5.5, qPrintable(QString("mean error %1 points").arg(moyenne)));
-        QVERIFY2(b.loin * 100 <= b.scenes * 12, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
-        QVERIFY2(b.gradesJustes * 10 >= b.gradesComptes * 9,
+        // the mean at its goal; scenes far off and grades guard against
+        // getting worse (goals: none far off, 95 % of the grades)
+        QVERIFY2(moyenne <= 5, qPrintable(QString("mean error %1 points").arg(moyenne)));
+        QVERIFY2(b.loin * 100 <= b.scenes * 8, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
+        QVERIFY2(b.gradesJustes * 100 >= b.gradesComptes * 92,
                  qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
     }
 
