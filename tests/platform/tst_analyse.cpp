@@ -171,6 +171,24 @@ double mesurerScenes(Bilan &b, int famille, int pas, const std::function<SceneCu
     return erreurs / mesures;
 }
 
+// The result file holds, byte for byte, what Qt's own bitmap writer gives
+// for the picture it shows: header, padding and all, nothing left over from
+// an earlier file.
+void verifierOctetsBmp(const char *chemin)
+{
+    QFile fichier(QString::fromLatin1(chemin));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    const QImage image = QImage::fromData(octets, "BMP");
+    QVERIFY(!image.isNull());
+    QByteArray qt;
+    QBuffer tampon(&qt);
+    QVERIFY(tampon.open(QIODevice::WriteOnly));
+    QVERIFY(image.convertToFormat(QImage::Format_RGB32).save(&tampon, "BMP"));
+    QCOMPARE(octets.size(), qt.size());
+    QVERIFY(octets == qt);
+}
+
 } // namespace
 
 class TestAnalyse : public QObject
@@ -350,8 +368,14 @@ private slots:
         QTest::addColumn<QString>("analyse");
         QTest::addColumn<QColor>("couleur");
         QTest::addColumn<double>("opacite");
-        QTest::newRow("sebum") << "Sebum" << Film << 0.5;
-        QTest::newRow("dandruff") << "Squame" << Flocon << 0.9;
+        QTest::addColumn<QByteArray>("ancienne"); // what lies at the output path before
+        const QByteArray grande(3 << 20, 'x');
+        for (const auto &[nom, ancienne] : { std::pair("no earlier result", QByteArray()),
+                                             std::pair("a shorter earlier result", QByteArray("an earlier result")),
+                                             std::pair("a larger earlier result", grande) }) {
+            QTest::addRow("sebum, %s", nom) << "Sebum" << Film << 0.5 << ancienne;
+            QTest::addRow("dandruff, %s", nom) << "Squame" << Flocon << 0.9 << ancienne;
+        }
     }
 
     void imageDeSortie()
@@ -360,15 +384,18 @@ private slots:
         QFETCH(QString, analyse);
         QFETCH(QColor, couleur);
         QFETCH(double, opacite);
+        QFETCH(QByteArray, ancienne);
         const QRect zone(40, 30, 60, 50);
         const QImage image = brins(poser(peau(201, 153), zone, couleur, opacite), QColor(Cheveu));
         QVERIFY(QDir().mkpath("Photo_Analyse"));
         QVERIFY(image.save(Photo));
         const char *sortie = sortieDe(analyse);
-        QVERIFY(ecrireFichier(sortie, "an earlier result"));
+        if (!ancienne.isEmpty())
+            QVERIFY(ecrireFichier(sortie, ancienne));
 
         QVERIFY(analyser(analyse, analyse == QLatin1String("Sebum") ? 90 : 128, sortie) > 0);
 
+        verifierOctetsBmp(sortie);
         QImageReader lecteur(sortie);
         QCOMPARE(lecteur.format(), QByteArray("bmp"));
         const QImage resultat = lecteur.read().convertToFormat(QImage::Format_RGB32);
@@ -643,6 +670,7 @@ private slots:
             const int r = analyser(analyse, 100, sortieDe(analyse));
             QVERIFY2(r >= 0 && r <= 100, qPrintable(QString("%1 gave %2").arg(analyse).arg(r)));
             QCOMPARE(QImage(sortieDe(analyse)).size(), image.size());
+            verifierOctetsBmp(sortieDe(analyse));
         }
     }
 };
