@@ -412,8 +412,7 @@ private:
         // lies under the other. Both sides of such an edge share the light,
         // so their chromaticities tell it. The skin lies under film and
         // flakes and under nothing else: the candidate whose samples are
-        // most often the lower side, and hardly ever the upper one. Without
-        // such edges, the commonest chromaticity.
+        // most often the lower side, and hardly ever the upper one.
         const auto chroma = [](const float c[3], float out[2]) {
             const float s = c[0] + c[1] + c[2];
             out[0] = c[0] / s;
@@ -513,7 +512,7 @@ private:
                     }
                 }
             }
-        const Pic *choisi = &pics.front();
+        const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
         for (const Pic &p : pics) {
             // the flakes themselves: near their colour and about as bright
@@ -524,6 +523,8 @@ private:
             if (niveauBlanc > 0 && somme >= NiveauFlocon * niveauBlanc * float(p.masse)
                 && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3)
                 continue;
+            if (!commun)
+                commun = &p;
             int v = 0;
             for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
@@ -533,6 +534,9 @@ private:
                 meilleur = v;
             }
         }
+        // without such edges, the commonest chromaticity that is not the flakes
+        if (!choisi)
+            choisi = commun ? commun : &pics.front();
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
 
