@@ -46,7 +46,7 @@ constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red
 constexpr float BlancProche = 0.04f;
 constexpr float EcartCompact = 0.015f; // neighbours this close in chromaticity: the same patch
 constexpr int MaxDifferents = 1;      // of the 3 x 3 around a sample
-constexpr float NiveauFlocon = 0.88f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
+constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
