@@ -46,6 +46,7 @@ constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red
 constexpr float BlancProche = 0.04f;
 constexpr float EcartCompact = 0.015f; // neighbours this close in chromaticity: the same patch
 constexpr int MaxDifferents = 1;      // of the 3 x 3 around a sample
+constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
@@ -514,6 +515,7 @@ private:
             }
         const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
+        std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
         for (const Pic &p : pics) {
             // the flakes themselves: near their colour and about as bright
             float somme = 0;
@@ -529,10 +531,46 @@ private:
             for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
                     v += votes[size_t(di * Cases + dj)];
+            retenus.push_back({ &p, v });
             if (v > meilleur) {
                 choisi = &p;
                 meilleur = v;
             }
+        }
+        // The film is under the flakes too: on a scalp mostly under film it
+        // may gather more votes than the skin. The skin lies under it in the
+        // film's direction: a well voted candidate the chosen one is a
+        // film-covered version of is the skin.
+        const auto centre = [&](const Pic &p, float c[2]) {
+            float n = 0;
+            c[0] = c[1] = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj) {
+                    const float h = float(histo[size_t(di * Cases + dj)]);
+                    c[0] += h * (di + 0.5f) / Cases;
+                    c[1] += h * (dj + 0.5f) / Cases;
+                    n += h;
+                }
+            c[0] /= std::max(1.f, n);
+            c[1] /= std::max(1.f, n);
+        };
+        const int assez = meilleur / PartSous;
+        for (size_t tour = 0; choisi && tour < retenus.size(); ++tour) {
+            float cc[2];
+            centre(*choisi, cc);
+            const Pic *dessousDuChoisi = nullptr;
+            for (const auto &r : retenus) {
+                float cs[2];
+                centre(*r.first, cs);
+                if (r.first != choisi && r.second > 0 && r.second >= assez
+                    && (dessous(cs, cc, cf[0], 0, 0, false) || dessous(cs, cc, cf[1], 0, 0, false))) {
+                    dessousDuChoisi = r.first;
+                    break;
+                }
+            }
+            if (!dessousDuChoisi)
+                break;
+            choisi = dessousDuChoisi;
         }
         // without such edges, the commonest chromaticity that is not the flakes
         if (!choisi)
