@@ -22,8 +22,10 @@
 //   film or a flake the colour moves towards the film's yellow or the
 //   flakes' white, and both sides share the light, so the side it moves from
 //   is what lies under. The hue most often on that side, and hardly ever on
-//   the other, is the skin; with no such edge, the most common hue. Strands
-//   are left out. Its colour is then kept on cells of 32 x 32 pixels from the
+//   the other, is the skin, unless a well voted hue lies under it in the
+//   film's direction (a dense film under flakes): that one is the skin.
+//   Near-white hues nearly as bright as the flakes are never the skin; with
+//   no such edge, the most common other hue. Strands are left out. Its colour is then kept on cells of 32 x 32 pixels from the
 //   bare skin of each cell, so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake; the
