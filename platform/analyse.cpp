@@ -129,9 +129,10 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     }
     const float tolerance = Residu * std::sqrt(d2) + 4.f;
     const bool surLaLigne = e2 <= tolerance * tolerance;
-    if (surLaLigne && b >= s.flocon && b >= a)
+    // flakes are whiter than any skin: blue gains on red, where film takes it away
+    if (surLaLigne && b >= s.flocon && b >= a && d[2] >= d[0])
         return CandFlocon;
-    if (surLaLigne && a >= s.film && (b < s.flocon || b < a) && b > -2 * EcartPeau)
+    if (surLaLigne && a >= s.film && (b < s.flocon || b < a || d[2] < d[0]) && b > -2 * EcartPeau)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
@@ -173,11 +174,13 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     }
     const __m128 tolerance = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(Residu), _mm_sqrt_ps(d2)), _mm_set1_ps(4.f));
     const __m128 surLaLigne = _mm_andnot_ps(nette, _mm_cmple_ps(e2, _mm_mul_ps(tolerance, tolerance)));
-    const __m128 cFlocon = _mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
-                                                              _mm_cmpge_ps(ab[1], ab[0])));
+    const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                                                                         _mm_cmpge_ps(ab[1], ab[0]))),
+                                      _mm_cmpge_ps(d[2], d[0]));
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
-                            _mm_and_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
+                            _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
+                                                 _mm_cmplt_ps(d[2], d[0])),
                                        _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
     const __m128 cAutre =
         _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
