@@ -30,7 +30,8 @@
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake; the
 //   two fractions are what the thresholds are compared with; a pixel over
-//   both thresholds is what it moves towards more. A pixel off both lines
+//   both thresholds is what it moves towards more. A pixel whose blue gains
+//   less than its red is no flake (flakes are whiter than any skin). A pixel off both lines
 //   (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
