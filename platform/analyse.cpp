@@ -46,6 +46,7 @@ constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red
 constexpr float BlancProche = 0.04f;
 constexpr float EcartCompact = 0.015f; // neighbours this close in chromaticity: the same patch
 constexpr int MaxDifferents = 1;      // of the 3 x 3 around a sample
+constexpr float MargeFlocon = 1.05f; // flakes at least this much brighter than the skin, channel by channel
 constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
@@ -73,9 +74,14 @@ struct Decomposition
     // `lumiere`: the light falling there, 1 at the best lit part of the photo
     explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
     {
+        // flakes are brighter than the skin they lie on, in every channel:
+        // pale skin under a bright exposure tells more light than the cell's
+        // level against the rest of the photo; the camera stops at 255
+        for (int k = 0; k < 3; ++k)
+            lumiere = std::max(lumiere, peau.c[k] / Flocon[k] * MargeFlocon);
         for (int k = 0; k < 3; ++k) {
-            u[0][k] = Film[k] * lumiere - peau.c[k];
-            u[1][k] = Flocon[k] * lumiere - peau.c[k];
+            u[0][k] = std::min(255.f, Film[k] * lumiere) - peau.c[k];
+            u[1][k] = std::min(255.f, Flocon[k] * lumiere) - peau.c[k];
         }
         float g00 = 0, g01 = 0, g11 = 0;
         for (int k = 0; k < 3; ++k) {
