@@ -46,7 +46,9 @@ constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red
 constexpr float BlancProche = 0.04f;
 constexpr float EcartCompact = 0.015f; // neighbours this close in chromaticity: the same patch
 constexpr int MaxDifferents = 1;      // of the 3 x 3 around a sample
-constexpr float NiveauFlocon = 0.88f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
+constexpr float MargeFlocon = 1.05f; // flakes at least this much brighter than the skin, channel by channel
+constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
+constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -79,9 +81,14 @@ struct Decomposition
     // `lumiere`: the light falling there, 1 at the best lit part of the photo
     explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
     {
+        // flakes are brighter than the skin they lie on, in every channel:
+        // pale skin under a bright exposure tells more light than the cell's
+        // level against the rest of the photo; the camera stops at 255
+        for (int k = 0; k < 3; ++k)
+            lumiere = std::max(lumiere, peau.c[k] / Flocon[k] * MargeFlocon);
         for (int k = 0; k < 3; ++k) {
-            u[0][k] = Film[k] * lumiere - peau.c[k];
-            u[1][k] = Flocon[k] * lumiere - peau.c[k];
+            u[0][k] = std::min(255.f, Film[k] * lumiere) - peau.c[k];
+            u[1][k] = std::min(255.f, Flocon[k] * lumiere) - peau.c[k];
         }
         float g00 = 0, g01 = 0, g11 = 0;
         for (int k = 0; k < 3; ++k) {
@@ -135,9 +142,10 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     }
     const float tolerance = Residu * std::sqrt(d2) + 4.f;
     const bool surLaLigne = e2 <= tolerance * tolerance;
-    if (surLaLigne && b >= s.flocon && b >= a)
+    // flakes are whiter than any skin: blue gains on red, where film takes it away
+    if (surLaLigne && b >= s.flocon && b >= a && d[2] >= d[0])
         return CandFlocon;
-    if (surLaLigne && a >= s.film && (b < s.flocon || b < a) && b > -2 * EcartPeau)
+    if (surLaLigne && a >= s.film && (b < s.flocon || b < a || d[2] < d[0]) && b > -2 * EcartPeau)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
@@ -179,11 +187,13 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     }
     const __m128 tolerance = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(Residu), _mm_sqrt_ps(d2)), _mm_set1_ps(4.f));
     const __m128 surLaLigne = _mm_andnot_ps(nette, _mm_cmple_ps(e2, _mm_mul_ps(tolerance, tolerance)));
-    const __m128 cFlocon = _mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
-                                                              _mm_cmpge_ps(ab[1], ab[0])));
+    const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                                                                         _mm_cmpge_ps(ab[1], ab[0]))),
+                                      _mm_cmpge_ps(d[2], d[0]));
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
-                            _mm_and_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
+                            _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
+                                                 _mm_cmplt_ps(d[2], d[0])),
                                        _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
     const __m128 cAutre =
         _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
@@ -451,8 +461,7 @@ private:
         // lies under the other. Both sides of such an edge share the light,
         // so their chromaticities tell it. The skin lies under film and
         // flakes and under nothing else: the candidate whose samples are
-        // most often the lower side, and hardly ever the upper one. Without
-        // such edges, the commonest chromaticity.
+        // most often the lower side, and hardly ever the upper one.
         const auto chroma = [](const float c[3], float out[2]) {
             const float s = c[0] + c[1] + c[2];
             out[0] = c[0] / s;
@@ -555,8 +564,9 @@ private:
                     }
                 }
             }
-        const Pic *choisi = &pics.front();
+        const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
+        std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
         for (const Pic &p : pics) {
             // the flakes themselves: near their colour and about as bright
             float somme = 0;
@@ -566,15 +576,56 @@ private:
             if (niveauBlanc > 0 && somme >= NiveauFlocon * niveauBlanc * float(p.masse)
                 && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3)
                 continue;
+            if (!commun)
+                commun = &p;
             int v = 0;
             for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
                     v += votes[size_t(di * Cases + dj)];
+            retenus.push_back({ &p, v });
             if (v > meilleur) {
                 choisi = &p;
                 meilleur = v;
             }
         }
+        // The film is under the flakes too: on a scalp mostly under film it
+        // may gather more votes than the skin. The skin lies under it in the
+        // film's direction: a well voted candidate the chosen one is a
+        // film-covered version of is the skin.
+        const auto centre = [&](const Pic &p, float c[2]) {
+            float n = 0;
+            c[0] = c[1] = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj) {
+                    const float h = float(histo[size_t(di * Cases + dj)]);
+                    c[0] += h * (di + 0.5f) / Cases;
+                    c[1] += h * (dj + 0.5f) / Cases;
+                    n += h;
+                }
+            c[0] /= std::max(1.f, n);
+            c[1] /= std::max(1.f, n);
+        };
+        const int assez = meilleur / PartSous;
+        for (size_t tour = 0; choisi && tour < retenus.size(); ++tour) {
+            float cc[2];
+            centre(*choisi, cc);
+            const Pic *dessousDuChoisi = nullptr;
+            for (const auto &r : retenus) {
+                float cs[2];
+                centre(*r.first, cs);
+                if (r.first != choisi && r.second > 0 && r.second >= assez
+                    && (dessous(cs, cc, cf[0], 0, 0, false) || dessous(cs, cc, cf[1], 0, 0, false))) {
+                    dessousDuChoisi = r.first;
+                    break;
+                }
+            }
+            if (!dessousDuChoisi)
+                break;
+            choisi = dessousDuChoisi;
+        }
+        // without such edges, the commonest chromaticity that is not the flakes
+        if (!choisi)
+            choisi = commun ? commun : &pics.front();
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
 

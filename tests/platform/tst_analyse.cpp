@@ -222,6 +222,13 @@ private slots:
             << balance(poser(peau(), quart, Film, 0.5), 1.1, 0.87) << 25 << 0 << 3;
         QTest::newRow("flakes, cool light")
             << balance(poser(peau(), quart, Flocon, 0.9), 0.9, 1.12) << 0 << 25 << 3;
+        QTest::newRow("flakes over most of the skin")
+            << poser(peau(), QRect(0, 0, 160, 160), Flocon, 0.9) << 0 << 80 << 3;
+        QTest::newRow("flakes over most of very pale skin")
+            << poser(peau(200, 160, qRgb(238, 214, 202)), QRect(0, 0, 160, 160), Flocon, 0.9) << 0 << 80 << 3;
+        QTest::newRow("film and flakes on very pale skin")
+            << poser(poser(peau(200, 160, qRgb(238, 214, 202)), quart, Film, 0.5), QRect(100, 80, 100, 80), Flocon, 0.9)
+            << 25 << 25 << 3;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
