@@ -31,6 +31,7 @@ constexpr int Bloc = 32;          // side of the cells the skin reference is kep
 constexpr int Echantillon = 4;    // reference samples are means of 4 x 4 pixels
 constexpr float RayonTeinte = 0.012f; // chromaticity distance still counted as skin
 constexpr float EcartPeau = 0.12f;    // |a|, |b| below this: bare skin
+constexpr float EcartPeauSous = 0.3f; // and as far below, for a reference drawn up by film or flakes
 constexpr float EcartAutre = 0.10f;   // other change, relative to the skin's level
 constexpr float Residu = 0.65f;        // off the film / flake line, relative
 constexpr int RayonForme = 3;
@@ -652,7 +653,9 @@ private:
         completer(connu);
         eclairage();
 
-        // then the mean of the samples that the first reference calls bare skin
+        // then the mean of the samples that the first reference calls bare
+        // skin; where film or flakes cover most of a cell, that reference
+        // lies above the skin, so samples well under it still count
         for (int passe = 0; passe < 2; ++passe) {
             std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
             std::vector<int> nombre(m_ref.size(), 0);
@@ -671,7 +674,7 @@ private:
                     // the split first: most samples off the skin fail there
                     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
                     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
-                    if (std::fabs(a) > EcartPeau || std::fabs(b) > EcartPeau
+                    if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -EcartPeauSous
                         || classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr) != Peau)
                         continue;
                     for (int k = 0; k < 3; ++k)

@@ -27,7 +27,8 @@
 //   Near-white hues nearly as bright as the flakes are never the skin; with
 //   no such edge, the most common other hue. Strands are left out. Its
 //   colour is then kept on cells of 32 x 32 pixels from the bare skin of
-//   each cell, so vignetting, exposure and blotches follow.
+//   each cell (samples well below a first estimate drawn up by film or
+//   flakes included), so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be
