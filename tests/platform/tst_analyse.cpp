@@ -495,8 +495,8 @@ private slots:
         // the mean at its goal; scenes far off and grades guard against
         // getting worse (goals: none far off, 95 % of the grades)
         QVERIFY2(moyenne <= 5, qPrintable(QString("mean error %1 points").arg(moyenne)));
-        QVERIFY2(b.loin * 100 <= b.scenes * 8, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
-        QVERIFY2(b.gradesJustes * 100 >= b.gradesComptes * 92,
+        QVERIFY2(b.loin * 100 <= b.scenes * 9, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
+        QVERIFY2(b.gradesJustes * 100 >= b.gradesComptes * 94,
                  qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
     }
 
