@@ -14,6 +14,7 @@
 // were.
 
 #include "platform/analyse.h"
+#include "platform/lecturephoto.h"
 #include "consultation/grades.h"
 #include "platform/scalpsynth.h"
 
@@ -290,9 +291,17 @@ int main(int argc, char **argv)
     }
 
     // each method over all the scenes in turn, so that one does not slow the other
-    std::vector<double> lectureEcriture;
-    for (const Scene &scene : scenes)
+    std::vector<double> lectureEcriture, lectureEcritureAnalyse;
+    for (const Scene &scene : scenes) {
         lectureEcriture.push_back(chrono([&] { QImage(scene.fichier).save(sortie, "BMP"); }));
+        // the analysis's own reader and writer
+        const QByteArray e = QFile::encodeName(scene.fichier);
+        lectureEcritureAnalyse.push_back(chrono([&] {
+            QImage image;
+            if (lirePhoto(e.constData(), &image))
+                ecrireBmp24(image, sortie);
+        }));
+    }
     // warms the buffers and the image plugins (on the last scene: the first
     // one is then not the photo analysed last)
     methodes.front().sebum(scenes.back().fichier);
@@ -325,6 +334,8 @@ int main(int argc, char **argv)
                     m.erreurSquame / m.mesures, m.justes, m.comptes, mediane(m.premier), mediane(m.second),
                     mediane(m.paire) / 2);
     std::printf("%-28s %10s    %12s    %13s %11.2f\n", "Qt read + BMP write only", "", "", "", mediane(lectureEcriture));
+    std::printf("%-28s %10s    %12s    %13s %11.2f\n", "the analysis's read + write", "", "", "",
+                mediane(lectureEcritureAnalyse));
     std::printf("\nms Sebum: first call on a photo; ms Squame: then on the same photo; per call: median of\n"
                 "the pair's time, halved\n");
     if (methodes.size() == 1)

@@ -31,6 +31,7 @@ constexpr int Bloc = 32;          // side of the cells the skin reference is kep
 constexpr int Echantillon = 4;    // reference samples are means of 4 x 4 pixels
 constexpr float RayonTeinte = 0.012f; // chromaticity distance still counted as skin
 constexpr float EcartPeau = 0.12f;    // |a|, |b| below this: bare skin
+constexpr float EcartPeauSous = 0.3f; // and as far below, for a reference drawn up by film or flakes
 constexpr float EcartAutre = 0.10f;   // other change, relative to the skin's level
 constexpr float Residu = 0.65f;        // off the film / flake line, relative
 constexpr int RayonForme = 3;
@@ -46,13 +47,22 @@ constexpr float GainBleuChaud = 0.92f; // blue gain of a warm white balance, red
 constexpr float BlancProche = 0.04f;
 constexpr float EcartCompact = 0.015f; // neighbours this close in chromaticity: the same patch
 constexpr int MaxDifferents = 1;      // of the 3 x 3 around a sample
-constexpr float NiveauFlocon = 0.88f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
+constexpr float MargeFlocon = 1.05f; // flakes at least this much brighter than the skin, channel by channel
+constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
+constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
 struct Rvb
 {
     float c[3];
+};
+
+// Chromaticity (r, g of r + g + b) of a sample, when it may be skin.
+struct Teinte
+{
+    float c[2];
+    bool valable;
 };
 
 // Half-and-half average of two opaque pixels, byte by byte.
@@ -72,9 +82,14 @@ struct Decomposition
     // `lumiere`: the light falling there, 1 at the best lit part of the photo
     explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
     {
+        // flakes are brighter than the skin they lie on, in every channel:
+        // pale skin under a bright exposure tells more light than the cell's
+        // level against the rest of the photo; the camera stops at 255
+        for (int k = 0; k < 3; ++k)
+            lumiere = std::max(lumiere, peau.c[k] / Flocon[k] * MargeFlocon);
         for (int k = 0; k < 3; ++k) {
-            u[0][k] = Film[k] * lumiere - peau.c[k];
-            u[1][k] = Flocon[k] * lumiere - peau.c[k];
+            u[0][k] = std::min(255.f, Film[k] * lumiere) - peau.c[k];
+            u[1][k] = std::min(255.f, Flocon[k] * lumiere) - peau.c[k];
         }
         float g00 = 0, g01 = 0, g11 = 0;
         for (int k = 0; k < 3; ++k) {
@@ -128,9 +143,10 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     }
     const float tolerance = Residu * std::sqrt(d2) + 4.f;
     const bool surLaLigne = e2 <= tolerance * tolerance;
-    if (surLaLigne && b >= s.flocon && b >= a)
+    // flakes are whiter than any skin: blue gains on red, where film takes it away
+    if (surLaLigne && b >= s.flocon && b >= a && d[2] >= d[0])
         return CandFlocon;
-    if (surLaLigne && a >= s.film && (b < s.flocon || b < a) && b > -2 * EcartPeau)
+    if (surLaLigne && a >= s.film && (b < s.flocon || b < a || d[2] < d[0]) && b > -2 * EcartPeau)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
@@ -172,11 +188,13 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     }
     const __m128 tolerance = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(Residu), _mm_sqrt_ps(d2)), _mm_set1_ps(4.f));
     const __m128 surLaLigne = _mm_andnot_ps(nette, _mm_cmple_ps(e2, _mm_mul_ps(tolerance, tolerance)));
-    const __m128 cFlocon = _mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
-                                                              _mm_cmpge_ps(ab[1], ab[0])));
+    const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
+                                                                         _mm_cmpge_ps(ab[1], ab[0]))),
+                                      _mm_cmpge_ps(d[2], d[0]));
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
-                            _mm_and_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
+                            _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
+                                                 _mm_cmplt_ps(d[2], d[0])),
                                        _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
     const __m128 cAutre =
         _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
@@ -190,10 +208,13 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
 // large allocations cost more than the analysis itself.
 struct Tampons
 {
-    std::vector<float> px[3], lignes[3], ref[3];
+    std::vector<float> px[3], ref[3];
+    std::vector<quint32> sommes;
     std::vector<quint64> film, flocon, cheveu, plans[4], ligne;
     std::vector<int> histo, somme3, votes;
     std::vector<std::pair<float, Rvb>> tri;
+    std::vector<Teinte> teintes;
+    std::vector<qint8> compacts;
     std::vector<float> niveaux;
 };
 
@@ -222,70 +243,96 @@ public:
     std::vector<quint64> &film, &flocon, &cheveu;
 
 private:
-    // 3 x 3 box mean of each channel
+    // 3 x 3 box mean of each channel (fewer pixels at the borders): integer
+    // sums, then one product per value
     void lisser(const QImage &image)
     {
         const size_t N = size_t(L) * size_t(H);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 3; ++k)
             m_t.px[k].resize(N);
-            m_t.lignes[k].resize(N);
-        }
-        for (int y = 0; y < H; ++y) {
+        // sums of three pixels along each row, kept for three rows: red and
+        // blue in the two halves of one word, green in another
+        std::vector<quint32> &sommes = m_t.sommes;
+        sommes.resize(size_t(L) * 6);
+        const auto rangee = [&](int y, int k) { return &sommes[size_t(((y % 3) * 2 + k) * L)]; };
+        const auto sommer = [&](int y) {
             const QRgb *l = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            float *o[3] = { &m_t.lignes[0][size_t(y * L)], &m_t.lignes[1][size_t(y * L)],
-                            &m_t.lignes[2][size_t(y * L)] };
-            const auto lisserPixel = [&](int x) {
-                const int x0 = x > 0 ? x - 1 : x, x1 = x + 1 < L ? x + 1 : x;
-                const float n = 1.f / float(x1 - x0 + 1);
-                const QRgb b = l[x], g = x0 < x ? l[x0] : 0, d = x1 > x ? l[x1] : 0;
-                o[0][x] = float(qRed(g) + qRed(b) + qRed(d)) * n;
-                o[1][x] = float(qGreen(g) + qGreen(b) + qGreen(d)) * n;
-                o[2][x] = float(qBlue(g) + qBlue(b) + qBlue(d)) * n;
+            quint32 *rb = rangee(y, 0), *g = rangee(y, 1);
+            const auto sommePixel = [&](int x) {
+                quint32 a = 0, b = 0;
+                for (int i = std::max(0, x - 1); i <= std::min(L - 1, x + 1); ++i) {
+                    a += l[i] & 0xff00ffu;
+                    b += (l[i] >> 8) & 0xffu;
+                }
+                rb[x] = a;
+                g[x] = b;
             };
-            int x = 0;
+            sommePixel(0);
+            int x = 1;
 #ifdef __SSE2__
-            // inside the row, four pixels at a time: the same sums and products
-            if (L >= 6) {
-                lisserPixel(0);
-                const __m128 tiers = _mm_set1_ps(1.f / float(3));
-                const __m128i octet = _mm_set1_epi32(0xff);
-                const auto canal = [&](__m128i v, int k) { return _mm_and_si128(_mm_srli_epi32(v, 16 - 8 * k), octet); };
-                for (x = 1; x + 4 <= L - 1; x += 4) {
-                    const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x - 1));
-                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x));
-                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x + 1));
-                    for (int k = 0; k < 3; ++k) {
-                        const __m128i somme = _mm_add_epi32(_mm_add_epi32(canal(g, k), canal(b, k)), canal(d, k));
-                        _mm_storeu_ps(o[k] + x, _mm_mul_ps(_mm_cvtepi32_ps(somme), tiers));
-                    }
+            const __m128i masque = _mm_set1_epi32(0xff00ff), octet = _mm_set1_epi32(0xff);
+            for (; x + 4 <= L - 1; x += 4) {
+                const __m128i p0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x - 1));
+                const __m128i p1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x));
+                const __m128i p2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(l + x + 1));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(rb + x),
+                                 _mm_add_epi32(_mm_add_epi32(_mm_and_si128(p0, masque), _mm_and_si128(p1, masque)),
+                                               _mm_and_si128(p2, masque)));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(g + x),
+                                 _mm_add_epi32(_mm_add_epi32(_mm_and_si128(_mm_srli_epi32(p0, 8), octet),
+                                                             _mm_and_si128(_mm_srli_epi32(p1, 8), octet)),
+                                               _mm_and_si128(_mm_srli_epi32(p2, 8), octet)));
+            }
+#endif
+            for (; x < L; ++x)
+                sommePixel(x);
+        };
+        sommer(0);
+        for (int y = 0; y < H; ++y) {
+            if (y + 1 < H)
+                sommer(y + 1); // in place of row y - 2
+            const int y0 = std::max(0, y - 1), y1 = std::min(H - 1, y + 1);
+            const int lignes = y1 - y0 + 1;
+            // 1 / pixels summed, by the number of columns
+            float inverse[4];
+            for (int c = 1; c <= 3; ++c)
+                inverse[c] = 1.f / float(lignes * c);
+            const quint32 *rb[3], *g[3];
+            for (int j = 0; j < 3; ++j) {
+                const int yj = std::clamp(y - 1 + j, y0, y1);
+                rb[j] = rangee(yj, 0);
+                g[j] = rangee(yj, 1);
+            }
+            // with one or two rows, rows outside count once through the clamp: zero them
+            const quint32 un[3] = { quint32(y > 0), 1, quint32(y + 1 < H) };
+            float *o[3] = { &m_t.px[0][size_t(y) * size_t(L)], &m_t.px[1][size_t(y) * size_t(L)],
+                            &m_t.px[2][size_t(y) * size_t(L)] };
+            const auto moyennePixel = [&](int x) {
+                const quint32 a = un[0] * rb[0][x] + rb[1][x] + un[2] * rb[2][x];
+                const quint32 b = un[0] * g[0][x] + g[1][x] + un[2] * g[2][x];
+                const float n = inverse[std::min(L - 1, x + 1) - std::max(0, x - 1) + 1];
+                o[0][x] = float(a >> 16) * n;
+                o[1][x] = float(b) * n;
+                o[2][x] = float(a & 0xffffu) * n;
+            };
+            moyennePixel(0);
+            int x = 1;
+#ifdef __SSE2__
+            if (lignes == 3) {
+                const __m128 n = _mm_set1_ps(inverse[3]);
+                const __m128i bas = _mm_set1_epi32(0xffff);
+                for (; x + 4 <= L - 1; x += 4) {
+                    const auto charger = [x](const quint32 *v) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + x)); };
+                    const __m128i a = _mm_add_epi32(_mm_add_epi32(charger(rb[0]), charger(rb[1])), charger(rb[2]));
+                    const __m128i b = _mm_add_epi32(_mm_add_epi32(charger(g[0]), charger(g[1])), charger(g[2]));
+                    _mm_storeu_ps(o[0] + x, _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(a, 16)), n));
+                    _mm_storeu_ps(o[1] + x, _mm_mul_ps(_mm_cvtepi32_ps(b), n));
+                    _mm_storeu_ps(o[2] + x, _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(a, bas)), n));
                 }
             }
 #endif
             for (; x < L; ++x)
-                lisserPixel(x);
-        }
-        for (int y = 0; y < H; ++y) {
-            const int y0 = y > 0 ? y - 1 : y, y1 = y + 1 < H ? y + 1 : y;
-            const float n = 1.f / float(y1 - y0 + 1);
-            for (int k = 0; k < 3; ++k) {
-                const float *h = &m_t.lignes[k][size_t(y0 * L)];
-                const float *m = &m_t.lignes[k][size_t(y * L)];
-                const float *b = &m_t.lignes[k][size_t(y1 * L)];
-                float *o = &m_t.px[k][size_t(y * L)];
-                const bool trois = y0 < y && y1 > y;
-                int x = 0;
-#ifdef __SSE2__
-                if (trois) {
-                    const __m128 n4 = _mm_set1_ps(n);
-                    for (; x + 4 <= L; x += 4)
-                        _mm_storeu_ps(o + x, _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_loadu_ps(h + x), _mm_loadu_ps(m + x)),
-                                                                   _mm_loadu_ps(b + x)),
-                                                        n4));
-                }
-#endif
-                for (; x < L; ++x)
-                    o[x] = (trois ? h[x] + m[x] + b[x] : (y0 < y ? h[x] : 0.f) + m[x] + (y1 > y ? b[x] : 0.f)) * n;
-            }
+                moyennePixel(x);
         }
     }
 
@@ -350,18 +397,21 @@ private:
         histo.assign(Cases * Cases, 0);
         std::vector<float> &niveaux = m_t.niveaux; // sum of the samples' levels per bin
         niveaux.assign(Cases * Cases, 0.f);
-        auto teinte = [](const Rvb &p, float &r, float &g) {
-            const float s = p.c[0] + p.c[1] + p.c[2];
-            if (s < 75.f)
-                return false;
-            r = p.c[0] / s;
-            g = p.c[1] / s;
-            return true;
-        };
+        // the chromaticity of each sample that may be skin: no strand, bright enough
+        std::vector<Teinte> &teintes = m_t.teintes;
+        teintes.resize(m_ech.size());
         for (size_t i = 0; i < m_ech.size(); ++i) {
             const Rvb &p = m_ech[i];
-            float r, g;
-            if (!m_fin[i] && teinte(p, r, g)) {
+            const float s = p.c[0] + p.c[1] + p.c[2];
+            Teinte &t = teintes[i];
+            t.valable = !m_fin[i] && s >= 75.f;
+            t.c[0] = t.valable ? p.c[0] / s : 0.f;
+            t.c[1] = t.valable ? p.c[1] / s : 0.f;
+        }
+        for (size_t i = 0; i < m_ech.size(); ++i) {
+            const Rvb &p = m_ech[i];
+            if (teintes[i].valable) {
+                const float r = teintes[i].c[0], g = teintes[i].c[1];
                 const int k = std::min(Cases - 1, int(r * Cases)) * Cases + std::min(Cases - 1, int(g * Cases));
                 ++histo[k];
                 niveaux[size_t(k)] += p.c[0] + p.c[1] + p.c[2];
@@ -412,8 +462,7 @@ private:
         // lies under the other. Both sides of such an edge share the light,
         // so their chromaticities tell it. The skin lies under film and
         // flakes and under nothing else: the candidate whose samples are
-        // most often the lower side, and hardly ever the upper one. Without
-        // such edges, the commonest chromaticity.
+        // most often the lower side, and hardly ever the upper one.
         const auto chroma = [](const float c[3], float out[2]) {
             const float s = c[0] + c[1] + c[2];
             out[0] = c[0] / s;
@@ -462,25 +511,26 @@ private:
             return t >= 0.15f && t <= 1.05f && x * x + y * y <= 0.09f * d2;
         };
         // samples inside a patch of their own chromaticity: a strand, one or
-        // two samples wide, has too few such neighbours to be the skin
-        std::vector<bool> compact(m_ech.size(), false);
-        for (int y = 0; y < m_He; ++y)
-            for (int x = 0; x < m_Le; ++x) {
-                const size_t i = size_t(y * m_Le + x);
-                float ci[2];
-                if (m_fin[i] || !teinte(m_ech[i], ci[0], ci[1]))
-                    continue;
+        // two samples wide, has too few such neighbours to be the skin;
+        // found for the samples at an edge only, when first asked
+        std::vector<qint8> &compacts = m_t.compacts;
+        compacts.assign(m_ech.size(), -1);
+        const auto compact = [&](size_t i) {
+            if (compacts[i] < 0) {
+                const int x = int(i % size_t(m_Le)), y = int(i / size_t(m_Le));
+                const float *ci = teintes[i].c;
                 int differents = 0;
                 for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
                     for (int k = std::max(0, x - 1); k <= std::min(m_Le - 1, x + 1); ++k) {
-                        const size_t v = size_t(j * m_Le + k);
-                        float cv[2];
-                        if (m_fin[v] || !teinte(m_ech[v], cv[0], cv[1])
-                            || std::hypot(cv[0] - ci[0], cv[1] - ci[1]) > EcartCompact)
+                        const Teinte &v = teintes[size_t(j * m_Le + k)];
+                        const float dr = v.c[0] - ci[0], dg = v.c[1] - ci[1];
+                        if (!v.valable || dr * dr + dg * dg > EcartCompact * EcartCompact)
                             ++differents;
                     }
-                compact[i] = differents <= MaxDifferents;
+                compacts[i] = differents <= MaxDifferents;
             }
+            return compacts[i] == 1;
+        };
         std::vector<int> &votes = m_t.votes;
         votes.assign(size_t(Cases * Cases), 0);
         const auto caseDe = [](const float c[2]) {
@@ -489,32 +539,35 @@ private:
         for (int y = 0; y < m_He; ++y)
             for (int x = 0; x < m_Le; ++x) {
                 const size_t i = size_t(y * m_Le + x);
-                float ci[2];
-                if (m_fin[i] || !teinte(m_ech[i], ci[0], ci[1]))
+                if (!teintes[i].valable)
                     continue;
+                const float *ci = teintes[i].c;
                 const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
                 const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
                 for (const auto &v : voisins) {
                     if (v[0] >= m_Le || v[1] >= m_He)
                         continue;
                     const size_t j = size_t(v[1] * m_Le + v[0]);
-                    float cj[2];
-                    if (m_fin[j] || !teinte(m_ech[j], cj[0], cj[1]))
+                    if (!teintes[j].valable)
                         continue;
+                    const float *cj = teintes[j].c;
+                    if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
+                        continue; // no edge
                     const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
                     const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
                         || dessous(ci, cj, cw, si, sj, true);
                     const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
                         || dessous(cj, ci, cw, sj, si, true);
                     // an edge read both ways (film against flakes) tells nothing
-                    if (iDessous != jDessous && compact[iDessous ? i : j]) {
+                    if (iDessous != jDessous && compact(iDessous ? i : j)) {
                         votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
                         votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
                     }
                 }
             }
-        const Pic *choisi = &pics.front();
+        const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
+        std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
         for (const Pic &p : pics) {
             // the flakes themselves: near their colour and about as bright
             float somme = 0;
@@ -524,15 +577,56 @@ private:
             if (niveauBlanc > 0 && somme >= NiveauFlocon * niveauBlanc * float(p.masse)
                 && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3)
                 continue;
+            if (!commun)
+                commun = &p;
             int v = 0;
             for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
                     v += votes[size_t(di * Cases + dj)];
+            retenus.push_back({ &p, v });
             if (v > meilleur) {
                 choisi = &p;
                 meilleur = v;
             }
         }
+        // The film is under the flakes too: on a scalp mostly under film it
+        // may gather more votes than the skin. The skin lies under it in the
+        // film's direction: a well voted candidate the chosen one is a
+        // film-covered version of is the skin.
+        const auto centre = [&](const Pic &p, float c[2]) {
+            float n = 0;
+            c[0] = c[1] = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj) {
+                    const float h = float(histo[size_t(di * Cases + dj)]);
+                    c[0] += h * (di + 0.5f) / Cases;
+                    c[1] += h * (dj + 0.5f) / Cases;
+                    n += h;
+                }
+            c[0] /= std::max(1.f, n);
+            c[1] /= std::max(1.f, n);
+        };
+        const int assez = meilleur / PartSous;
+        for (size_t tour = 0; choisi && tour < retenus.size(); ++tour) {
+            float cc[2];
+            centre(*choisi, cc);
+            const Pic *dessousDuChoisi = nullptr;
+            for (const auto &r : retenus) {
+                float cs[2];
+                centre(*r.first, cs);
+                if (r.first != choisi && r.second > 0 && r.second >= assez
+                    && (dessous(cs, cc, cf[0], 0, 0, false) || dessous(cs, cc, cf[1], 0, 0, false))) {
+                    dessousDuChoisi = r.first;
+                    break;
+                }
+            }
+            if (!dessousDuChoisi)
+                break;
+            choisi = dessousDuChoisi;
+        }
+        // without such edges, the commonest chromaticity that is not the flakes
+        if (!choisi)
+            choisi = commun ? commun : &pics.front();
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
 
@@ -541,8 +635,9 @@ private:
         for (int y = 0; y < m_He; ++y)
             for (int x = 0; x < m_Le; ++x) {
                 const Rvb &p = m_ech[size_t(y * m_Le + x)];
-                float r, g;
-                if (m_fin[size_t(y * m_Le + x)] || !teinte(p, r, g) || std::hypot(r - r0, g - g0) > RayonTeinte)
+                const Teinte &t = teintes[size_t(y * m_Le + x)];
+                const float dr = t.c[0] - r0, dg = t.c[1] - g0;
+                if (!t.valable || dr * dr + dg * dg > RayonTeinte * RayonTeinte)
                     continue;
                 cellules[size_t(cellule(x, y))].push_back({ p.c[0] + p.c[1] + p.c[2], p });
             }
@@ -558,7 +653,9 @@ private:
         completer(connu);
         eclairage();
 
-        // then the mean of the samples that the first reference calls bare skin
+        // then the mean of the samples that the first reference calls bare
+        // skin; where film or flakes cover most of a cell, that reference
+        // lies above the skin, so samples well under it still count
         for (int passe = 0; passe < 2; ++passe) {
             std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
             std::vector<int> nombre(m_ref.size(), 0);
@@ -574,9 +671,11 @@ private:
                     float d[3];
                     for (int k = 0; k < 3; ++k)
                         d[k] = p.c[k] - s.c[k];
-                    float a, b;
-                    if (classer(d, dec, niveau2(s), m_seuils, &a, &b) != Peau || std::fabs(a) > EcartPeau
-                        || std::fabs(b) > EcartPeau)
+                    // the split first: most samples off the skin fail there
+                    const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
+                    const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
+                    if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -EcartPeauSous
+                        || classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr) != Peau)
                         continue;
                     for (int k = 0; k < 3; ++k)
                         somme[size_t(c)].c[k] += p.c[k];
@@ -993,19 +1092,17 @@ int analyser(const char *photo, const char *sortie, QRgb teinte, int seuilFilm, 
     const Resultat r = mesurer(image, seuils);
     const std::vector<quint64> &trouve = sebum ? r.film : r.flocon;
     qint64 trouves = 0;
-    for (int y = 0; y < r.H; ++y) {
-        QRgb *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int i = 0; i < r.W; ++i) {
-            quint64 mot = trouve[size_t(y * r.W + i)];
-            trouves += qPopulationCount(mot);
-            for (; mot; mot &= mot - 1) {
+    for (const quint64 mot : trouve)
+        trouves += qPopulationCount(mot);
+    // tinted row by row as it is written: the kept picture stays as read
+    const auto teindre = [&](int y, QRgb *ligne) {
+        for (int i = 0; i < r.W; ++i)
+            for (quint64 mot = trouve[size_t(y * r.W + i)]; mot; mot &= mot - 1) {
                 const int x = i * 64 + qCountTrailingZeroBits(mot);
                 ligne[x] = moyenne(ligne[x] | 0xff000000u, teinte);
             }
-        }
-    }
-
-    if (!image.save(cheminSortie, "BMP")) {
+    };
+    if (!ecrireBmp24(image, cheminSortie, teindre)) {
         QFile::remove(cheminSortie);
         return -1;
     }

@@ -22,14 +22,21 @@
 //   film or a flake the colour moves towards the film's yellow or the
 //   flakes' white, and both sides share the light, so the side it moves from
 //   is what lies under. The hue most often on that side, and hardly ever on
-//   the other, is the skin; with no such edge, the most common hue. Strands
-//   are left out. Its colour is then kept on cells of 32 x 32 pixels from the
-//   bare skin of each cell, so vignetting, exposure and blotches follow.
+//   the other, is the skin, unless a well voted hue lies under it in the
+//   film's direction (a dense film under flakes): that one is the skin.
+//   Near-white hues nearly as bright as the flakes are never the skin; with
+//   no such edge, the most common other hue. Strands are left out. Its
+//   colour is then kept on cells of 32 x 32 pixels from the bare skin of
+//   each cell (samples well below a first estimate drawn up by film or
+//   flakes included), so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
-//   towards a translucent yellow film and a move towards a white flake; the
-//   two fractions are what the thresholds are compared with; a pixel over
-//   both thresholds is what it moves towards more. A pixel off both lines
-//   (darker, redder, ...) is hair.
+//   towards a translucent yellow film and a move towards a white flake (both
+//   under the cell's light, never so dim that the flakes would not be
+//   brighter than the skin); the two fractions are what the thresholds are
+//   compared with; a pixel over both thresholds is what it moves towards
+//   more. A pixel whose blue gains less than its red is no flake (flakes are
+//   whiter than any skin). A pixel off both lines (darker, redder, ...) is
+//   hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QtEndian>
 
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,60 @@ bool lireBmp24(QFile &fichier, QImage *image, long long maxPixels, bool *autre)
 }
 
 } // namespace
+
+bool ecrireBmp24(const QImage &image, const QString &chemin, const std::function<void(int, QRgb *)> &retouche)
+{
+    const qint64 ligne = (qint64(image.width()) * 24 + 31) / 32 * 4;
+    const qint64 pixels = ligne * image.height();
+    if (image.isNull() || image.format() != QImage::Format_RGB32
+        || EnteteBmp + pixels > std::numeric_limits<qint32>::max())
+        return false;
+    uchar e[EnteteBmp] = {};
+    e[0] = 'B';
+    e[1] = 'M';
+    qToLittleEndian<quint32>(quint32(EnteteBmp + pixels), e + 2);
+    qToLittleEndian<quint32>(EnteteBmp, e + 10);
+    qToLittleEndian<quint32>(40, e + 14);
+    qToLittleEndian<qint32>(image.width(), e + 18);
+    qToLittleEndian<qint32>(image.height(), e + 22);
+    qToLittleEndian<quint16>(1, e + 26);
+    qToLittleEndian<quint16>(24, e + 28);
+    qToLittleEndian<quint32>(quint32(pixels), e + 34);
+    qToLittleEndian<qint32>(image.dotsPerMeterX(), e + 38);
+    qToLittleEndian<qint32>(image.dotsPerMeterY(), e + 42);
+    QByteArray donnees(int(EnteteBmp + pixels), '\0');
+    std::memcpy(donnees.data(), e, EnteteBmp);
+    uchar *const pixelsBmp = reinterpret_cast<uchar *>(donnees.data()) + EnteteBmp;
+    const int largeur = image.width(), hauteur = image.height();
+    std::vector<QRgb> copie(retouche ? size_t(largeur) : 0);
+    for (int y = 0; y < hauteur; ++y) {
+        // bottom-up, blue green red
+        uchar *o = pixelsBmp + (hauteur - 1 - y) * ligne;
+        const QRgb *s = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (retouche) {
+            std::copy(s, s + largeur, copie.begin());
+            retouche(y, copie.data());
+            s = copie.data();
+        }
+        for (int x = 0; x < largeur; ++x, o += 3) {
+            o[0] = uchar(qBlue(s[x]));
+            o[1] = uchar(qGreen(s[x]));
+            o[2] = uchar(qRed(s[x]));
+        }
+    }
+    QFile fichier(chemin);
+    // an earlier result there is written over in place, then cut to length:
+    // truncating it first costs more than the whole write
+    if (!fichier.open(QIODevice::ReadWrite) && !fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool ecrit = fichier.write(donnees) == donnees.size() && fichier.flush() && fichier.resize(donnees.size());
+    fichier.close();
+    if (!ecrit || fichier.error() != QFileDevice::NoError) {
+        fichier.remove();
+        return false;
+    }
+    return true;
+}
 
 bool lirePhoto(const char *photo, QImage *image, long long maxPixels)
 {

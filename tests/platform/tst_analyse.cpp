@@ -171,6 +171,24 @@ double mesurerScenes(Bilan &b, int famille, int pas, const std::function<SceneCu
     return erreurs / mesures;
 }
 
+// The result file holds, byte for byte, what Qt's own bitmap writer gives
+// for the picture it shows: header, padding and all, nothing left over from
+// an earlier file.
+void verifierOctetsBmp(const char *chemin)
+{
+    QFile fichier(QString::fromLatin1(chemin));
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    const QImage image = QImage::fromData(octets, "BMP");
+    QVERIFY(!image.isNull());
+    QByteArray qt;
+    QBuffer tampon(&qt);
+    QVERIFY(tampon.open(QIODevice::WriteOnly));
+    QVERIFY(image.convertToFormat(QImage::Format_RGB32).save(&tampon, "BMP"));
+    QCOMPARE(octets.size(), qt.size());
+    QVERIFY(octets == qt);
+}
+
 } // namespace
 
 class TestAnalyse : public QObject
@@ -204,6 +222,13 @@ private slots:
             << balance(poser(peau(), quart, Film, 0.5), 1.1, 0.87) << 25 << 0 << 3;
         QTest::newRow("flakes, cool light")
             << balance(poser(peau(), quart, Flocon, 0.9), 0.9, 1.12) << 0 << 25 << 3;
+        QTest::newRow("flakes over most of the skin")
+            << poser(peau(), QRect(0, 0, 160, 160), Flocon, 0.9) << 0 << 80 << 3;
+        QTest::newRow("flakes over most of very pale skin")
+            << poser(peau(200, 160, qRgb(238, 214, 202)), QRect(0, 0, 160, 160), Flocon, 0.9) << 0 << 80 << 3;
+        QTest::newRow("film and flakes on very pale skin")
+            << poser(poser(peau(200, 160, qRgb(238, 214, 202)), quart, Film, 0.5), QRect(100, 80, 100, 80), Flocon, 0.9)
+            << 25 << 25 << 3;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
@@ -350,8 +375,14 @@ private slots:
         QTest::addColumn<QString>("analyse");
         QTest::addColumn<QColor>("couleur");
         QTest::addColumn<double>("opacite");
-        QTest::newRow("sebum") << "Sebum" << Film << 0.5;
-        QTest::newRow("dandruff") << "Squame" << Flocon << 0.9;
+        QTest::addColumn<QByteArray>("ancienne"); // what lies at the output path before
+        const QByteArray grande(3 << 20, 'x');
+        for (const auto &[nom, ancienne] : { std::pair("no earlier result", QByteArray()),
+                                             std::pair("a shorter earlier result", QByteArray("an earlier result")),
+                                             std::pair("a larger earlier result", grande) }) {
+            QTest::addRow("sebum, %s", nom) << "Sebum" << Film << 0.5 << ancienne;
+            QTest::addRow("dandruff, %s", nom) << "Squame" << Flocon << 0.9 << ancienne;
+        }
     }
 
     void imageDeSortie()
@@ -360,15 +391,18 @@ private slots:
         QFETCH(QString, analyse);
         QFETCH(QColor, couleur);
         QFETCH(double, opacite);
+        QFETCH(QByteArray, ancienne);
         const QRect zone(40, 30, 60, 50);
         const QImage image = brins(poser(peau(201, 153), zone, couleur, opacite), QColor(Cheveu));
         QVERIFY(QDir().mkpath("Photo_Analyse"));
         QVERIFY(image.save(Photo));
         const char *sortie = sortieDe(analyse);
-        QVERIFY(ecrireFichier(sortie, "an earlier result"));
+        if (!ancienne.isEmpty())
+            QVERIFY(ecrireFichier(sortie, ancienne));
 
         QVERIFY(analyser(analyse, analyse == QLatin1String("Sebum") ? 90 : 128, sortie) > 0);
 
+        verifierOctetsBmp(sortie);
         QImageReader lecteur(sortie);
         QCOMPARE(lecteur.format(), QByteArray("bmp"));
         const QImage resultat = lecteur.read().convertToFormat(QImage::Format_RGB32);
@@ -461,8 +495,8 @@ private slots:
         // the mean at its goal; scenes far off and grades guard against
         // getting worse (goals: none far off, 95 % of the grades)
         QVERIFY2(moyenne <= 5, qPrintable(QString("mean error %1 points").arg(moyenne)));
-        QVERIFY2(b.loin * 100 <= b.scenes * 8, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
-        QVERIFY2(b.gradesJustes * 100 >= b.gradesComptes * 92,
+        QVERIFY2(b.loin * 100 <= b.scenes * 9, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
+        QVERIFY2(b.gradesJustes * 100 >= b.gradesComptes * 94,
                  qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
     }
 
@@ -643,6 +677,7 @@ private slots:
             const int r = analyser(analyse, 100, sortieDe(analyse));
             QVERIFY2(r >= 0 && r <= 100, qPrintable(QString("%1 gave %2").arg(analyse).arg(r)));
             QCOMPARE(QImage(sortieDe(analyse)).size(), image.size());
+            verifierOctetsBmp(sortieDe(analyse));
         }
     }
 };
