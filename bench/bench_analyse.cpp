@@ -128,6 +128,42 @@ std::vector<Scene> preparer(quint32 base, int aleatoires, const QString &dossier
     return fautes ? std::vector<Scene>() : scenes;
 }
 
+// Bare and nearly bare scalps from tuning seeds at `base` and up: every named
+// family at film and flakes 0 / 0, 0.04 / 0 and 0 / 0.05 with `graines` seeds
+// each, then 40 * `graines` random families with neither.
+std::vector<Scene> preparerNus(quint32 base, int graines, const QString &dossier)
+{
+    const double nus[][2] = { { 0, 0 }, { 0.04, 0 }, { 0, 0.05 } };
+    const int nommees = int(famillesCuir().size() * std::size(nus)) * graines, n = nommees + 40 * graines;
+    std::vector<Scene> scenes { size_t(n) };
+    std::atomic<int> suivant { 0 }, fautes { 0 };
+    std::vector<std::thread> fils;
+    for (int t = 0; t < 4; ++t)
+        fils.emplace_back([&] {
+            for (int i; (i = suivant++) < n;) {
+                Scene &sc = scenes[size_t(i)];
+                sc.graine = base + quint32(i);
+                SceneCuir scene;
+                if (i < nommees) {
+                    const int f = i / int(std::size(nus)) / graines, c = i % int(std::size(nus));
+                    scene = genererScene(famillesCuir()[size_t(f)], nus[c][0], nus[c][1], sc.graine);
+                    sc.famille = famillesCuir()[size_t(f)].nom;
+                } else {
+                    const FamilleCuir f = familleAleatoire(sc.graine);
+                    scene = genererScene(f, 0, 0, sc.graine);
+                    sc.famille = QStringLiteral("random: ") + f.nom;
+                }
+                sc.fichier = QDir(dossier).filePath(QStringLiteral("scene%1.bmp").arg(sc.graine));
+                sc.sebum = scene.sebum;
+                sc.squame = scene.squame;
+                fautes += !scene.image.save(sc.fichier, "BMP");
+            }
+        });
+    for (std::thread &f : fils)
+        f.join();
+    return fautes ? std::vector<Scene>() : scenes;
+}
+
 // Accuracy over `scenes`, per family and scene by scene: the tuning aid
 // (`--reglage`) and the held-out report (`--reserve`). Result images of the
 // worst scenes go to `garder` when given.
@@ -263,6 +299,11 @@ int main(int argc, char **argv)
 
     const QStringList arguments = app.arguments();
     const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--nu")) {
+        const int n = arguments.size() > 2 ? arguments.at(2).toInt() : 4;
+        const std::vector<Scene> scenes = preparerNus(GraineReglage + 300000, n, dossier.path());
+        return scenes.empty() ? 1 : precision(scenes, sortie, arguments.value(3));
+    }
     if (mode == QLatin1String("--reglage") || mode == QLatin1String("--reserve")) {
         const int n = arguments.size() > 2 ? arguments.at(2).toInt() : 300;
         const std::vector<Scene> scenes =
