@@ -7,6 +7,9 @@
 // photo not analysed before, then Squame on the same photo, which reuses the
 // analysis Sebum made.
 //
+// `bench_analyse --nu [n]` prints the accuracy on bare and nearly bare
+// scalps from tuning seeds.
+//
 // `bench_analyse --empreinte [n]` times nothing: it prints, for the first n
 // scenes (all by default) and a few odd sizes, the results of both entry
 // points at several thresholds and a digest of each result image, then one

@@ -581,8 +581,9 @@ private:
             c[1] /= std::max(1.f, n);
         };
         // the flakes themselves: near their colour, about as bright, and
-        // over a darker candidate they may lie on; on a bare very pale scalp
-        // the brightest samples are the skin
+        // over a darker, clearly different candidate with a fair compact
+        // area to lie on; on a bare very pale scalp the brightest samples
+        // are the skin, and strands give no such area
         std::vector<float> niveauPic(pics.size());
         std::vector<char> blanc(pics.size(), 0);
         for (size_t k = 0; k < pics.size(); ++k) {
@@ -595,8 +596,8 @@ private:
             blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc
                 && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3;
         }
-        // share of each candidate's samples inside a patch of their own
-        // chromaticity: high for the skin, low for strands and glints
+        // how many of each candidate's samples lie inside a patch of their
+        // own chromaticity: most of the skin's, few of a strand's or a glint's
         std::vector<int> compactes(pics.size(), 0);
         {
             std::vector<int> &picDe = m_t.picDe;
@@ -638,6 +639,7 @@ private:
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
                     v += votes[size_t(di * Cases + dj)];
             retenus.push_back({ &p, v });
+            // strands beside the skin may gather votes: the skin is mostly compact
             if (v > meilleur && compactes[size_t(&p - pics.data())] * PartCompacte >= p.masse) {
                 choisi = &p;
                 meilleur = v;
