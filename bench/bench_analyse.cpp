@@ -7,6 +7,9 @@
 // photo not analysed before, then Squame on the same photo, which reuses the
 // analysis Sebum made.
 //
+// `bench_analyse --nu [n]` prints the accuracy on bare and nearly bare
+// scalps from tuning seeds.
+//
 // `bench_analyse --empreinte [n]` times nothing: it prints, for the first n
 // scenes (all by default) and a few odd sizes, the results of both entry
 // points at several thresholds and a digest of each result image, then one
@@ -116,6 +119,42 @@ std::vector<Scene> preparer(quint32 base, int aleatoires, const QString &dossier
                     sc.graine = base + 100000 + quint32(f * 10 + c);
                     scene = genererScene(famillesCuir()[size_t(f)], Niveaux[c][0], Niveaux[c][1], sc.graine);
                     sc.famille = famillesCuir()[size_t(f)].nom;
+                }
+                sc.fichier = QDir(dossier).filePath(QStringLiteral("scene%1.bmp").arg(sc.graine));
+                sc.sebum = scene.sebum;
+                sc.squame = scene.squame;
+                fautes += !scene.image.save(sc.fichier, "BMP");
+            }
+        });
+    for (std::thread &f : fils)
+        f.join();
+    return fautes ? std::vector<Scene>() : scenes;
+}
+
+// Bare and nearly bare scalps from tuning seeds at `base` and up: every named
+// family at film and flakes 0 / 0, 0.04 / 0 and 0 / 0.05 with `graines` seeds
+// each, then 40 * `graines` random families with neither.
+std::vector<Scene> preparerNus(quint32 base, int graines, const QString &dossier)
+{
+    const double nus[][2] = { { 0, 0 }, { 0.04, 0 }, { 0, 0.05 } };
+    const int nommees = int(famillesCuir().size() * std::size(nus)) * graines, n = nommees + 40 * graines;
+    std::vector<Scene> scenes { size_t(n) };
+    std::atomic<int> suivant { 0 }, fautes { 0 };
+    std::vector<std::thread> fils;
+    for (int t = 0; t < 4; ++t)
+        fils.emplace_back([&] {
+            for (int i; (i = suivant++) < n;) {
+                Scene &sc = scenes[size_t(i)];
+                sc.graine = base + quint32(i);
+                SceneCuir scene;
+                if (i < nommees) {
+                    const int f = i / int(std::size(nus)) / graines, c = i % int(std::size(nus));
+                    scene = genererScene(famillesCuir()[size_t(f)], nus[c][0], nus[c][1], sc.graine);
+                    sc.famille = famillesCuir()[size_t(f)].nom;
+                } else {
+                    const FamilleCuir f = familleAleatoire(sc.graine);
+                    scene = genererScene(f, 0, 0, sc.graine);
+                    sc.famille = QStringLiteral("random: ") + f.nom;
                 }
                 sc.fichier = QDir(dossier).filePath(QStringLiteral("scene%1.bmp").arg(sc.graine));
                 sc.sebum = scene.sebum;
@@ -263,6 +302,11 @@ int main(int argc, char **argv)
 
     const QStringList arguments = app.arguments();
     const QString mode = arguments.value(1);
+    if (mode == QLatin1String("--nu")) {
+        const int n = arguments.size() > 2 ? arguments.at(2).toInt() : 4;
+        const std::vector<Scene> scenes = preparerNus(GraineReglage + 300000, n, dossier.path());
+        return scenes.empty() ? 1 : precision(scenes, sortie, arguments.value(3));
+    }
     if (mode == QLatin1String("--reglage") || mode == QLatin1String("--reserve")) {
         const int n = arguments.size() > 2 ? arguments.at(2).toInt() : 300;
         const std::vector<Scene> scenes =

@@ -49,6 +49,8 @@ constexpr float EcartCompact = 0.015f; // neighbours this close in chromaticity:
 constexpr int MaxDifferents = 1;      // of the 3 x 3 around a sample
 constexpr float MargeFlocon = 1.05f; // flakes at least this much brighter than the skin, channel by channel
 constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
+constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
+constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
@@ -211,7 +213,7 @@ struct Tampons
     std::vector<float> px[3], ref[3];
     std::vector<quint32> sommes;
     std::vector<quint64> film, flocon, cheveu, plans[4], ligne;
-    std::vector<int> histo, somme3, votes;
+    std::vector<int> histo, somme3, votes, picDe;
     std::vector<std::pair<float, Rvb>> tri;
     std::vector<Teinte> teintes;
     std::vector<qint8> compacts;
@@ -565,34 +567,6 @@ private:
                     }
                 }
             }
-        const Pic *choisi = nullptr, *commun = nullptr;
-        int meilleur = 0;
-        std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
-        for (const Pic &p : pics) {
-            // the flakes themselves: near their colour and about as bright
-            float somme = 0;
-            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
-                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
-                    somme += niveaux[size_t(di * Cases + dj)];
-            if (niveauBlanc > 0 && somme >= NiveauFlocon * niveauBlanc * float(p.masse)
-                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3)
-                continue;
-            if (!commun)
-                commun = &p;
-            int v = 0;
-            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
-                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
-                    v += votes[size_t(di * Cases + dj)];
-            retenus.push_back({ &p, v });
-            if (v > meilleur) {
-                choisi = &p;
-                meilleur = v;
-            }
-        }
-        // The film is under the flakes too: on a scalp mostly under film it
-        // may gather more votes than the skin. The skin lies under it in the
-        // film's direction: a well voted candidate the chosen one is a
-        // film-covered version of is the skin.
         const auto centre = [&](const Pic &p, float c[2]) {
             float n = 0;
             c[0] = c[1] = 0;
@@ -606,6 +580,75 @@ private:
             c[0] /= std::max(1.f, n);
             c[1] /= std::max(1.f, n);
         };
+        // the flakes themselves: near their colour, about as bright, and
+        // over a darker, clearly different candidate with a fair compact
+        // area to lie on; on a bare very pale scalp the brightest samples
+        // are the skin, and strands give no such area
+        std::vector<float> niveauPic(pics.size());
+        std::vector<char> blanc(pics.size(), 0);
+        for (size_t k = 0; k < pics.size(); ++k) {
+            const Pic &p = pics[k];
+            float somme = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    somme += niveaux[size_t(di * Cases + dj)];
+            niveauPic[k] = somme / float(std::max(1, p.masse));
+            blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc
+                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3;
+        }
+        // how many of each candidate's samples lie inside a patch of their
+        // own chromaticity: most of the skin's, few of a strand's or a glint's
+        std::vector<int> compactes(pics.size(), 0);
+        {
+            std::vector<int> &picDe = m_t.picDe;
+            picDe.assign(size_t(Cases * Cases), -1);
+            for (size_t k = 0; k < pics.size(); ++k)
+                for (int di = std::max(0, pics[k].i - 1); di <= std::min(Cases - 1, pics[k].i + 1); ++di)
+                    for (int dj = std::max(0, pics[k].j - 1); dj <= std::min(Cases - 1, pics[k].j + 1); ++dj)
+                        picDe[size_t(di * Cases + dj)] = int(k);
+            for (size_t i = 0; i < m_ech.size(); ++i)
+                if (teintes[i].valable) {
+                    const int k = picDe[size_t(caseDe(teintes[i].c))];
+                    if (k >= 0 && compact(i))
+                        ++compactes[size_t(k)];
+                }
+        }
+        std::vector<char> flocons(pics.size(), 0);
+        for (size_t k = 0; k < pics.size(); ++k) {
+            if (!blanc[k])
+                continue;
+            float cp[2];
+            centre(pics[k], cp);
+            for (size_t q = 0; q < pics.size() && !flocons[k]; ++q) {
+                float cq[2];
+                centre(pics[q], cq);
+                flocons[k] = !blanc[q] && niveauPic[q] * MargeFlocon <= niveauPic[k]
+                    && std::hypot(cq[0] - cp[0], cq[1] - cp[1]) >= EcartBord && compactes[q] * PartPeauFlocons >= compactes[k];
+            }
+        }
+        const Pic *choisi = nullptr, *commun = nullptr;
+        int meilleur = 0;
+        std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
+        for (const Pic &p : pics) {
+            if (flocons[size_t(&p - pics.data())])
+                continue;
+            if (!commun)
+                commun = &p;
+            int v = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    v += votes[size_t(di * Cases + dj)];
+            retenus.push_back({ &p, v });
+            // strands beside the skin may gather votes: the skin is mostly compact
+            if (v > meilleur && compactes[size_t(&p - pics.data())] * PartCompacte >= p.masse) {
+                choisi = &p;
+                meilleur = v;
+            }
+        }
+        // The film is under the flakes too: on a scalp mostly under film it
+        // may gather more votes than the skin. The skin lies under it in the
+        // film's direction: a well voted candidate the chosen one is a
+        // film-covered version of is the skin.
         const int assez = meilleur / PartSous;
         for (size_t tour = 0; choisi && tour < retenus.size(); ++tour) {
             float cc[2];

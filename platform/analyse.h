@@ -24,8 +24,11 @@
 //   is what lies under. The hue most often on that side, and hardly ever on
 //   the other, is the skin, unless a well voted hue lies under it in the
 //   film's direction (a dense film under flakes): that one is the skin.
-//   Near-white hues nearly as bright as the flakes are never the skin; with
-//   no such edge, the most common other hue. Strands are left out. Its
+//   A hue mostly outside patches of its own (strands) is never taken from
+//   the votes. Near-white hues nearly as bright as the flakes are the flakes
+//   and never the skin when a darker hue with a fair compact area lies under
+//   them (on a bare very pale scalp the brightest hue is the skin); with no
+//   such edge, the most common other hue. Strands are left out. Its
 //   colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included), so vignetting, exposure and blotches follow.

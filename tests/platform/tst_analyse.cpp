@@ -229,6 +229,16 @@ private slots:
         QTest::newRow("film and flakes on very pale skin")
             << poser(poser(peau(200, 160, qRgb(238, 214, 202)), quart, Film, 0.5), QRect(100, 80, 100, 80), Flocon, 0.9)
             << 25 << 25 << 3;
+        // bare scalps with no film or flake edge to tell the skin: grey strands
+        // are not the skin, and the brightest skin is not the flakes
+        const auto nu = [](const char *nom, quint32 graine) {
+            for (const FamilleCuir &f : famillesCuir())
+                if (f.nom == QLatin1String(nom))
+                    return genererScene(f, 0, 0, GraineReglage + graine).image;
+            return QImage();
+        };
+        QTest::newRow("very pale bare scalp, grey hair") << nu("very pale skin, grey hair", 300021) << 0 << 0 << 5;
+        QTest::newRow("very pale bare scalp, blond hair") << nu("very pale skin, blond hair", 300003) << 0 << 0 << 5;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
