@@ -36,7 +36,7 @@ constexpr float EcartAutre = 0.10f;   // other change, relative to the skin's le
 constexpr float Residu = 0.65f;        // off the film / flake line, relative
 constexpr int RayonForme = 3;
 constexpr qint64 MaxPixels = 4096 * 2048; // larger photos are refused
-constexpr float Fin = 0.92f;          // a sample this much darker or brighter than around it: strand         // narrower than 2r+1 pixels: a strand
+constexpr float Fin = 0.92f;          // a sample this much darker or brighter than around it: strand
 
 constexpr int Candidats = 200;     // a candidate skin holds at least 1/200 of the samples
 constexpr int MaxCandidats = 24;
@@ -51,7 +51,7 @@ constexpr float MargeFlocon = 1.05f; // flakes at least this much brighter than 
 constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
 constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
-constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes // flakes under the camera's white balance
+constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
