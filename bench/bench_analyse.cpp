@@ -94,13 +94,11 @@ struct Scene
     double sebum, squame;
 };
 
-// The scenes of one seed range: `aleatoires` random scenes, then every named
-// family at each coverage; written as BMP files into `dossier`. Made on up
-// to 4 threads.
-std::vector<Scene> preparer(quint32 base, int aleatoires, const QString &dossier, bool nommees = true)
+// `n` scenes made by `faire(i, scene)` (which sets the seed and family of
+// the scene it returns), written as BMP files into `dossier` with their
+// truth. Made on up to 4 threads; empty when a file cannot be written.
+std::vector<Scene> ecrireScenes(int n, const QString &dossier, const std::function<SceneCuir(int, Scene &)> &faire)
 {
-    const int familles = nommees ? int(famillesCuir().size()) : 0;
-    const int n = aleatoires + familles * int(std::size(Niveaux));
     std::vector<Scene> scenes { size_t(n) };
     std::atomic<int> suivant { 0 }, fautes { 0 };
     std::vector<std::thread> fils;
@@ -108,18 +106,7 @@ std::vector<Scene> preparer(quint32 base, int aleatoires, const QString &dossier
         fils.emplace_back([&] {
             for (int i; (i = suivant++) < n;) {
                 Scene &sc = scenes[size_t(i)];
-                SceneCuir scene;
-                if (i < aleatoires) {
-                    FamilleCuir f;
-                    sc.graine = base + quint32(i);
-                    scene = sceneAleatoire(sc.graine, QSize(640, 480), &f);
-                    sc.famille = QStringLiteral("random: ") + f.nom;
-                } else {
-                    const int f = (i - aleatoires) / int(std::size(Niveaux)), c = (i - aleatoires) % int(std::size(Niveaux));
-                    sc.graine = base + 100000 + quint32(f * 10 + c);
-                    scene = genererScene(famillesCuir()[size_t(f)], Niveaux[c][0], Niveaux[c][1], sc.graine);
-                    sc.famille = famillesCuir()[size_t(f)].nom;
-                }
+                const SceneCuir scene = faire(i, sc);
                 sc.fichier = QDir(dossier).filePath(QStringLiteral("scene%1.bmp").arg(sc.graine));
                 sc.sebum = scene.sebum;
                 sc.squame = scene.squame;
@@ -131,40 +118,44 @@ std::vector<Scene> preparer(quint32 base, int aleatoires, const QString &dossier
     return fautes ? std::vector<Scene>() : scenes;
 }
 
+// The scenes of one seed range: `aleatoires` random scenes, then every named
+// family at each coverage.
+std::vector<Scene> preparer(quint32 base, int aleatoires, const QString &dossier)
+{
+    const int n = aleatoires + int(famillesCuir().size() * std::size(Niveaux));
+    return ecrireScenes(n, dossier, [&](int i, Scene &sc) {
+        if (i < aleatoires) {
+            FamilleCuir f;
+            sc.graine = base + quint32(i);
+            const SceneCuir scene = sceneAleatoire(sc.graine, QSize(640, 480), &f);
+            sc.famille = QStringLiteral("random: ") + f.nom;
+            return scene;
+        }
+        const int f = (i - aleatoires) / int(std::size(Niveaux)), c = (i - aleatoires) % int(std::size(Niveaux));
+        sc.graine = base + 100000 + quint32(f * 10 + c);
+        sc.famille = famillesCuir()[size_t(f)].nom;
+        return genererScene(famillesCuir()[size_t(f)], Niveaux[c][0], Niveaux[c][1], sc.graine);
+    });
+}
+
 // Bare and nearly bare scalps from tuning seeds at `base` and up: every named
 // family at film and flakes 0 / 0, 0.04 / 0 and 0 / 0.05 with `graines` seeds
 // each, then 40 * `graines` random families with neither.
 std::vector<Scene> preparerNus(quint32 base, int graines, const QString &dossier)
 {
     const double nus[][2] = { { 0, 0 }, { 0.04, 0 }, { 0, 0.05 } };
-    const int nommees = int(famillesCuir().size() * std::size(nus)) * graines, n = nommees + 40 * graines;
-    std::vector<Scene> scenes { size_t(n) };
-    std::atomic<int> suivant { 0 }, fautes { 0 };
-    std::vector<std::thread> fils;
-    for (int t = 0; t < 4; ++t)
-        fils.emplace_back([&] {
-            for (int i; (i = suivant++) < n;) {
-                Scene &sc = scenes[size_t(i)];
-                sc.graine = base + quint32(i);
-                SceneCuir scene;
-                if (i < nommees) {
-                    const int f = i / int(std::size(nus)) / graines, c = i % int(std::size(nus));
-                    scene = genererScene(famillesCuir()[size_t(f)], nus[c][0], nus[c][1], sc.graine);
-                    sc.famille = famillesCuir()[size_t(f)].nom;
-                } else {
-                    const FamilleCuir f = familleAleatoire(sc.graine);
-                    scene = genererScene(f, 0, 0, sc.graine);
-                    sc.famille = QStringLiteral("random: ") + f.nom;
-                }
-                sc.fichier = QDir(dossier).filePath(QStringLiteral("scene%1.bmp").arg(sc.graine));
-                sc.sebum = scene.sebum;
-                sc.squame = scene.squame;
-                fautes += !scene.image.save(sc.fichier, "BMP");
-            }
-        });
-    for (std::thread &f : fils)
-        f.join();
-    return fautes ? std::vector<Scene>() : scenes;
+    const int nommees = int(famillesCuir().size() * std::size(nus)) * graines;
+    return ecrireScenes(nommees + 40 * graines, dossier, [&](int i, Scene &sc) {
+        sc.graine = base + quint32(i);
+        if (i < nommees) {
+            const int f = i / int(std::size(nus)) / graines, c = i % int(std::size(nus));
+            sc.famille = famillesCuir()[size_t(f)].nom;
+            return genererScene(famillesCuir()[size_t(f)], nus[c][0], nus[c][1], sc.graine);
+        }
+        const FamilleCuir f = familleAleatoire(sc.graine);
+        sc.famille = QStringLiteral("random: ") + f.nom;
+        return genererScene(f, 0, 0, sc.graine);
+    });
 }
 
 // Accuracy over `scenes`, per family and scene by scene: the tuning aid
