@@ -52,6 +52,11 @@ constexpr int PartSous = 2;           // a colour under the chosen one with this
 constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
+// spread of the film's red and blue against its green, from its own colour and the white balance
+constexpr float EcartFilmRouge = 0.1f;
+constexpr float EcartFilmBleu = 0.18f;
+constexpr float MonteeVert = 0.15f;     // least green share gained under a film, of the change
+constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this bright against it
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -512,6 +517,14 @@ private:
             const float x = d[0] - t * e[0], y = d[1] - t * e[1];
             return t >= 0.15f && t <= 1.05f && x * x + y * y <= 0.09f * d2;
         };
+        // the film's chromaticity for the film colours and white balances met
+        float cfs[9][2];
+        for (int r = 0; r < 3; ++r)
+            for (int b = 0; b < 3; ++b) {
+                const float c[3] = { Film[0] * (1 + (r - 1) * EcartFilmRouge), Film[1],
+                                     Film[2] * (1 + (b - 1) * EcartFilmBleu) };
+                chroma(c, cfs[r * 3 + b]);
+            }
         // samples inside a patch of their own chromaticity: a strand, one or
         // two samples wide, has too few such neighbours to be the skin;
         // found for the samples at an edge only, when first asked
@@ -596,6 +609,23 @@ private:
             blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc
                 && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3;
         }
+        // whether candidate q is candidate p under a film: clearly moved,
+        // hardly darker (the film's yellow is about as bright as skin)
+        const auto filmSur = [&](size_t p, size_t q) {
+            float cp[2], cq[2];
+            centre(pics[p], cp);
+            centre(pics[q], cq);
+            // the film's yellow raises the green share of any skin; the
+            // pale skin under a faint flake is redder and no greener
+            if (niveauPic[q] < NiveauSousFilm * niveauPic[p]
+                || cq[1] - cp[1] < MonteeVert * std::hypot(cq[0] - cp[0], cq[1] - cp[1])
+                || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord) // blotches differ less
+                return false;
+            for (const float *c : cfs)
+                if (dessous(cp, cq, c, 0, 0, false))
+                    return true;
+            return false;
+        };
         // how many of each candidate's samples lie inside a patch of their
         // own chromaticity: most of the skin's, few of a strand's or a glint's
         std::vector<int> compactes(pics.size(), 0);
@@ -623,7 +653,8 @@ private:
                 float cq[2];
                 centre(pics[q], cq);
                 flocons[k] = !blanc[q] && niveauPic[q] * MargeFlocon <= niveauPic[k]
-                    && std::hypot(cq[0] - cp[0], cq[1] - cp[1]) >= EcartBord && compactes[q] * PartPeauFlocons >= compactes[k];
+                    && std::hypot(cq[0] - cp[0], cq[1] - cp[1]) >= EcartBord && compactes[q] * PartPeauFlocons >= compactes[k]
+                    && !filmSur(k, q);
             }
         }
         const Pic *choisi = nullptr, *commun = nullptr;
@@ -670,6 +701,22 @@ private:
         // without such edges, the commonest chromaticity that is not the flakes
         if (!choisi)
             choisi = commun ? commun : &pics.front();
+        // a hue that is another compact one under a film, whatever the
+        // colour of that film and the votes, is that film: the other lies under it
+        for (size_t tour = 0; tour < retenus.size(); ++tour) {
+            const Pic *sous = nullptr;
+            for (const auto &r : retenus) {
+                const size_t k = size_t(r.first - pics.data());
+                if (r.first != choisi && !blanc[k] && compactes[k] * PartCompacte >= r.first->masse
+                    && filmSur(k, size_t(choisi - pics.data()))) {
+                    sous = r.first;
+                    break;
+                }
+            }
+            if (!sous)
+                break;
+            choisi = sous;
+        }
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
 

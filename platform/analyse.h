@@ -28,7 +28,9 @@
 //   the votes. Near-white hues nearly as bright as the flakes are the flakes
 //   and never the skin when a darker hue with a fair compact area lies under
 //   them (on a bare very pale scalp the brightest hue is the skin); with no
-//   such edge, the most common other hue. Strands are left out. Its
+//   such edge, the most common other hue. A hue that is another compact
+//   one moved clearly towards the film (any film colour and white balance)
+//   is that film, never the skin, whatever the votes. Strands are left out. Its
 //   colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included), so vignetting, exposure and blotches follow.

@@ -239,6 +239,11 @@ private slots:
         };
         QTest::newRow("very pale bare scalp, grey hair") << nu("very pale skin, grey hair", 300021) << 0 << 0 << 5;
         QTest::newRow("very pale bare scalp, blond hair") << nu("very pale skin, blond hair", 300003) << 0 << 0 << 5;
+        // film over most of the scalp is not the skin, whatever the light
+        const auto scene = [](quint32 graine) { return sceneAleatoire(GraineReglage + graine).image; };
+        QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
+        QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
+        QTest::newRow("dense film under dense flakes, dark skin") << scene(300) << 38 << 58 << 4;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
