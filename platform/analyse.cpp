@@ -52,7 +52,7 @@ constexpr int PartSous = 2;           // a colour under the chosen one with this
 constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
-constexpr float PasFilmCourt = 3.f;   // a film direction under 1/3 of the flakes' is weighed by its length
+constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
