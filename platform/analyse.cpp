@@ -57,6 +57,7 @@ constexpr float EcartFilmRouge = 0.1f;
 constexpr float EcartFilmBleu = 0.18f;
 constexpr float MonteeVert = 0.15f;     // least green share gained under a film, of the change
 constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this bright against it
+constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -85,6 +86,10 @@ struct Decomposition
     float m[2][3];
     float u[2][3];
     float n2[2]; // squared norms of the rows of m: |a| <= sqrt(n2[0] |d|^2)
+    // weights of the two fractions when a pixel passes both thresholds:
+    // equal, unless the film direction is short (a skin near the film's
+    // yellow), where a small change is a large film fraction
+    float pas[2];
 
     // `lumiere`: the light falling there, 1 at the best lit part of the photo
     explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
@@ -111,8 +116,11 @@ struct Decomposition
             m[0][k] = (g11 * u[0][k] - g01 * u[1][k]) / det;
             m[1][k] = (g00 * u[1][k] - g01 * u[0][k]) / det;
         }
-        for (int l = 0; l < 2; ++l)
+        for (int l = 0; l < 2; ++l) {
             n2[l] = m[l][0] * m[l][0] + m[l][1] * m[l][1] + m[l][2] * m[l][2];
+            pas[l] = std::sqrt(u[l][0] * u[l][0] + u[l][1] * u[l][1] + u[l][2] * u[l][2]);
+        }
+        pas[0] = std::min(pas[1], PasFilmCourt * pas[0]);
     }
 };
 
@@ -150,10 +158,13 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     }
     const float tolerance = Residu * std::sqrt(d2) + 4.f;
     const bool surLaLigne = e2 <= tolerance * tolerance;
+    // over both thresholds, the larger change wins: on a skin close to the
+    // film's yellow a small change is a large film fraction (a flake on film)
+    const bool plusFlocon = b * dec.pas[1] >= a * dec.pas[0];
     // flakes are whiter than any skin: blue gains on red, where film takes it away
-    if (surLaLigne && b >= s.flocon && b >= a && d[2] >= d[0])
+    if (surLaLigne && b >= s.flocon && plusFlocon && d[2] >= d[0])
         return CandFlocon;
-    if (surLaLigne && a >= s.film && (b < s.flocon || b < a || d[2] < d[0]) && b > -2 * EcartPeau)
+    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || d[2] < d[0]) && b > -2 * EcartPeau)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
@@ -195,12 +206,15 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     }
     const __m128 tolerance = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(Residu), _mm_sqrt_ps(d2)), _mm_set1_ps(4.f));
     const __m128 surLaLigne = _mm_andnot_ps(nette, _mm_cmple_ps(e2, _mm_mul_ps(tolerance, tolerance)));
+    const __m128 poidsFlocon = _mm_mul_ps(ab[1], _mm_set1_ps(dec.pas[1])),
+                 poidsFilm = _mm_mul_ps(ab[0], _mm_set1_ps(dec.pas[0]));
+    const __m128 plusFlocon = _mm_cmpge_ps(poidsFlocon, poidsFilm);
     const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
-                                                                         _mm_cmpge_ps(ab[1], ab[0]))),
+                                                                         plusFlocon)),
                                       _mm_cmpge_ps(d[2], d[0]));
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
-                            _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(ab[1], ab[0])),
+                            _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(poidsFlocon, poidsFilm)),
                                                  _mm_cmplt_ps(d[2], d[0])),
                                        _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
     const __m128 cAutre =

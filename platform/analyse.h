@@ -39,9 +39,11 @@
 //   under the cell's light, never so dim that the flakes would not be
 //   brighter than the skin); the two fractions are what the thresholds are
 //   compared with; a pixel over both thresholds is what it moves towards
-//   more. A pixel whose blue gains less than its red is no flake (flakes are
-//   whiter than any skin). A pixel off both lines (darker, redder, ...) is
-//   hair.
+//   more (on a skin close to the film's yellow, where a small change is a
+//   large film fraction, the fractions are weighed by the length of the two
+//   moves, the film's taken 2.5 times). A pixel whose blue gains less
+//   than its red is no flake (flakes are whiter than any skin). A pixel off
+//   both lines (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.

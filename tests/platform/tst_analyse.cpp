@@ -229,6 +229,13 @@ private slots:
         QTest::newRow("film and flakes on very pale skin")
             << poser(poser(peau(200, 160, qRgb(238, 214, 202)), quart, Film, 0.5), QRect(100, 80, 100, 80), Flocon, 0.9)
             << 25 << 25 << 3;
+        // on a skin near the film's yellow, a flake on the film is a large film
+        // fraction too: the larger change tells it
+        // pale skin near the film's yellow: a flake lying on the film is a
+        // large film fraction too, and must still count as a flake
+        const SceneCuir flocons = sceneAleatoire(GraineReglage + 710);
+        QTest::newRow("flakes on film, pale yellowish skin")
+            << flocons.image << qRound(flocons.sebum) << qRound(flocons.squame) << 5;
         // bare scalps with no film or flake edge to tell the skin: grey strands
         // are not the skin, and the brightest skin is not the flakes
         const auto nu = [](const char *nom, quint32 graine) {
