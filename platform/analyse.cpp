@@ -52,6 +52,7 @@ constexpr int PartSous = 2;           // a colour under the chosen one with this
 constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
+constexpr int PartFlocons = 6;        // flakes with 1/6 of the samples: their level tells the exposure
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -81,17 +82,21 @@ struct Decomposition
     float u[2][3];
     float n2[2]; // squared norms of the rows of m: |a| <= sqrt(n2[0] |d|^2)
 
-    // `lumiere`: the light falling there, 1 at the best lit part of the photo
-    explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
+    // `lumiere`: the light falling there, 1 at the best lit part of the
+    // photo; `eclat`: the flakes' level there against `Flocon`
+    explicit Decomposition(const Rvb &peau, float lumiere = 1.f, float eclat = 1.f)
     {
         // flakes are brighter than the skin they lie on, in every channel:
         // pale skin under a bright exposure tells more light than the cell's
         // level against the rest of the photo; the camera stops at 255
+        float plancher = 0;
         for (int k = 0; k < 3; ++k)
-            lumiere = std::max(lumiere, peau.c[k] / Flocon[k] * MargeFlocon);
+            plancher = std::max(plancher, peau.c[k] / Flocon[k] * MargeFlocon);
+        const float lumiereFlocon = std::max(lumiere * eclat, plancher);
+        lumiere = std::max(lumiere, plancher);
         for (int k = 0; k < 3; ++k) {
             u[0][k] = std::min(255.f, Film[k] * lumiere) - peau.c[k];
-            u[1][k] = std::min(255.f, Flocon[k] * lumiere) - peau.c[k];
+            u[1][k] = std::min(255.f, Flocon[k] * lumiereFlocon) - peau.c[k];
         }
         float g00 = 0, g01 = 0, g11 = 0;
         for (int k = 0; k < 3; ++k) {
@@ -670,6 +675,14 @@ private:
         // without such edges, the commonest chromaticity that is not the flakes
         if (!choisi)
             choisi = commun ? commun : &pics.front();
+        // flakes over a fair part of the photo, clearly brighter than the
+        // skin: their own level tells the exposure, which the skin's level
+        // against the rest of the photo does not (a few bright samples may
+        // be glossy film, a near-white hue as bright as the skin the skin)
+        for (size_t k = 0; k < pics.size(); ++k)
+            if (flocons[k] && pics[k].masse * PartFlocons >= total
+                && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())])
+                m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
 
@@ -704,7 +717,7 @@ private:
             std::vector<int> nombre(m_ref.size(), 0);
             std::vector<Decomposition> decs;
             for (size_t c = 0; c < m_ref.size(); ++c)
-                decs.emplace_back(m_ref[c], m_lumiere[c]);
+                decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
                     const Rvb &p = m_ech[size_t(y * m_Le + x)];
@@ -891,7 +904,7 @@ private:
         }
         std::vector<Decomposition> decs;
         for (size_t c = 0; c < m_ref.size(); ++c)
-            decs.emplace_back(m_ref[c], m_lumiere[c]);
+            decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
         std::vector<quint64> &candFilm = m_t.plans[0], &candFlocon = m_t.plans[1];
         candFilm.assign(N, 0);
         candFlocon.assign(N, 0);
@@ -1043,6 +1056,7 @@ private:
     std::vector<Rvb> m_ref;
     int m_gx = 1, m_gy = 1;
     bool m_vide = false;
+    float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`
 };
 
 // What both measurements of one photo share: the kept film and flakes over
