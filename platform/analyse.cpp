@@ -681,8 +681,10 @@ private:
         // be glossy film, a near-white hue as bright as the skin the skin)
         for (size_t k = 0; k < pics.size(); ++k)
             if (flocons[k] && pics[k].masse * PartFlocons >= total
-                && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())])
+                && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]) {
                 m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
+                m_floconsDenses = true;
+            }
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
 
@@ -711,7 +713,10 @@ private:
 
         // then the mean of the samples that the first reference calls bare
         // skin; where film or flakes cover most of a cell, that reference
-        // lies above the skin, so samples well under it still count
+        // lies above the skin, so samples well under it still count; dense
+        // flakes draw it up by a larger part of their direction when it is
+        // short (pale skin)
+        const float sousFlocon = m_floconsDenses ? 2 * EcartPeauSous : EcartPeauSous;
         for (int passe = 0; passe < 2; ++passe) {
             std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
             std::vector<int> nombre(m_ref.size(), 0);
@@ -730,7 +735,7 @@ private:
                     // the split first: most samples off the skin fail there
                     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
                     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
-                    if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -EcartPeauSous
+                    if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -sousFlocon
                         || classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr) != Peau)
                         continue;
                     for (int k = 0; k < 3; ++k)
@@ -1057,6 +1062,7 @@ private:
     int m_gx = 1, m_gy = 1;
     bool m_vide = false;
     float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`
+    bool m_floconsDenses = false;
 };
 
 // What both measurements of one photo share: the kept film and flakes over
