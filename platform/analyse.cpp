@@ -716,7 +716,7 @@ private:
         // lies above the skin, so samples well under it still count; dense
         // flakes draw it up by a larger part of their direction when it is
         // short (pale skin)
-        const float sousFlocon = m_floconsDenses ? 2 * EcartPeauSous : EcartPeauSous;
+        const float sousFlocon = m_floconsDenses ? 3 * EcartPeauSous : EcartPeauSous;
         for (int passe = 0; passe < 2; ++passe) {
             std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
             std::vector<int> nombre(m_ref.size(), 0);
