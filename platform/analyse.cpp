@@ -52,6 +52,7 @@ constexpr int PartSous = 2;           // a colour under the chosen one with this
 constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
+constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 6;        // flakes with 1/6 of the samples: their level tells the exposure
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
@@ -681,7 +682,8 @@ private:
         // be glossy film, a near-white hue as bright as the skin the skin)
         for (size_t k = 0; k < pics.size(); ++k)
             if (flocons[k] && pics[k].masse * PartFlocons >= total
-                && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]) {
+                && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]
+                && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
                 m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
                 m_floconsDenses = true;
             }
