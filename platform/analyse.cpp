@@ -677,9 +677,10 @@ private:
         if (!choisi)
             choisi = commun ? commun : &pics.front();
         // flakes over a fair part of the photo, clearly brighter than the
-        // skin: their own level tells the exposure, which the skin's level
-        // against the rest of the photo does not (a few bright samples may
-        // be glossy film, a near-white hue as bright as the skin the skin)
+        // skin, with opaque cores: their own level tells the exposure, which
+        // the skin's level against the rest of the photo does not (a few
+        // bright samples may be glossy film, a near-white hue no brighter
+        // than the skin is the skin, a flat faint layer has no cores)
         for (size_t k = 0; k < pics.size(); ++k)
             if (flocons[k] && pics[k].masse * PartFlocons >= total
                 && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]
