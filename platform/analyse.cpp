@@ -53,7 +53,7 @@ constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of t
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
-constexpr int PartFlocons = 6;        // flakes with 1/6 of the samples: their level tells the exposure
+constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
