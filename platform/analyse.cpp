@@ -58,6 +58,8 @@ constexpr float EcartFilmBleu = 0.18f;
 constexpr float MonteeVert = 0.15f;     // least green share gained under a film, of the change
 constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this bright against it
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
+constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
+constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -91,17 +93,21 @@ struct Decomposition
     // yellow), where a small change is a large film fraction
     float pas[2];
 
-    // `lumiere`: the light falling there, 1 at the best lit part of the photo
-    explicit Decomposition(const Rvb &peau, float lumiere = 1.f)
+    // `lumiere`: the light falling there, 1 at the best lit part of the
+    // photo; `eclat`: the flakes' level there against `Flocon`
+    explicit Decomposition(const Rvb &peau, float lumiere = 1.f, float eclat = 1.f)
     {
         // flakes are brighter than the skin they lie on, in every channel:
         // pale skin under a bright exposure tells more light than the cell's
         // level against the rest of the photo; the camera stops at 255
+        float plancher = 0;
         for (int k = 0; k < 3; ++k)
-            lumiere = std::max(lumiere, peau.c[k] / Flocon[k] * MargeFlocon);
+            plancher = std::max(plancher, peau.c[k] / Flocon[k] * MargeFlocon);
+        const float lumiereFlocon = std::max(lumiere * eclat, plancher);
+        lumiere = std::max(lumiere, plancher);
         for (int k = 0; k < 3; ++k) {
             u[0][k] = std::min(255.f, Film[k] * lumiere) - peau.c[k];
-            u[1][k] = std::min(255.f, Flocon[k] * lumiere) - peau.c[k];
+            u[1][k] = std::min(255.f, Flocon[k] * lumiereFlocon) - peau.c[k];
         }
         float g00 = 0, g01 = 0, g11 = 0;
         for (int k = 0; k < 3; ++k) {
@@ -731,6 +737,18 @@ private:
                 break;
             choisi = sous;
         }
+        // flakes over a fair part of the photo, clearly brighter than the
+        // skin, with opaque cores: their own level tells the exposure, which
+        // the skin's level against the rest of the photo does not (a few
+        // bright samples may be glossy film, a near-white hue no brighter
+        // than the skin is the skin, a flat faint layer has no cores)
+        for (size_t k = 0; k < pics.size(); ++k)
+            if (flocons[k] && pics[k].masse * PartFlocons >= total
+                && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]
+                && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
+                m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
+                m_floconsDenses = true;
+            }
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
 
@@ -759,13 +777,16 @@ private:
 
         // then the mean of the samples that the first reference calls bare
         // skin; where film or flakes cover most of a cell, that reference
-        // lies above the skin, so samples well under it still count
+        // lies above the skin, so samples well under it still count; dense
+        // flakes draw it up by a larger part of their direction when it is
+        // short (pale skin)
+        const float sousFlocon = m_floconsDenses ? 3 * EcartPeauSous : EcartPeauSous;
         for (int passe = 0; passe < 2; ++passe) {
             std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
             std::vector<int> nombre(m_ref.size(), 0);
             std::vector<Decomposition> decs;
             for (size_t c = 0; c < m_ref.size(); ++c)
-                decs.emplace_back(m_ref[c], m_lumiere[c]);
+                decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
                     const Rvb &p = m_ech[size_t(y * m_Le + x)];
@@ -778,7 +799,7 @@ private:
                     // the split first: most samples off the skin fail there
                     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
                     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
-                    if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -EcartPeauSous
+                    if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -sousFlocon
                         || classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr) != Peau)
                         continue;
                     for (int k = 0; k < 3; ++k)
@@ -952,7 +973,7 @@ private:
         }
         std::vector<Decomposition> decs;
         for (size_t c = 0; c < m_ref.size(); ++c)
-            decs.emplace_back(m_ref[c], m_lumiere[c]);
+            decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
         std::vector<quint64> &candFilm = m_t.plans[0], &candFlocon = m_t.plans[1];
         candFilm.assign(N, 0);
         candFlocon.assign(N, 0);
@@ -1104,6 +1125,8 @@ private:
     std::vector<Rvb> m_ref;
     int m_gx = 1, m_gy = 1;
     bool m_vide = false;
+    float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`
+    bool m_floconsDenses = false;
 };
 
 // What both measurements of one photo share: the kept film and flakes over

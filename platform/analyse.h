@@ -33,17 +33,20 @@
 //   is that film, never the skin, whatever the votes. Strands are left out. Its
 //   colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
-//   flakes included), so vignetting, exposure and blotches follow.
+//   flakes included, further below under dense flakes), so vignetting,
+//   exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be
-//   brighter than the skin); the two fractions are what the thresholds are
-//   compared with; a pixel over both thresholds is what it moves towards
-//   more (on a skin close to the film's yellow, where a small change is a
-//   large film fraction, the fractions are weighed by the length of the two
-//   moves, the film's taken 2.5 times). A pixel whose blue gains less
-//   than its red is no flake (flakes are whiter than any skin). A pixel off
-//   both lines (darker, redder, ...) is hair.
+//   brighter than the skin; dense flakes clearly brighter than the skin,
+//   with cores above their mean, give their own level for the flakes' colour,
+//   as a dim exposure makes them greyer); the two fractions are what the
+//   thresholds are compared with; a pixel over both thresholds is what it
+//   moves towards more (on a skin close to the film's yellow, where a small
+//   change is a large film fraction, the fractions are weighed by the length
+//   of the two moves, the film's taken 2.5 times). A pixel whose blue gains
+//   less than its red is no flake (flakes are whiter than any skin). A pixel
+//   off both lines (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.

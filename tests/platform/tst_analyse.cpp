@@ -251,6 +251,12 @@ private slots:
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
         QTest::newRow("dense film under dense flakes, dark skin") << scene(300) << 38 << 58 << 4;
+        // dense flakes on very pale skin under a dim exposure: the flakes
+        // are far less bright than a full exposure would make them
+        QTest::newRow("dense flakes on very pale skin, white hair, dim")
+            << sceneAleatoire(GraineReglage + 151).image << 9 << 60 << 5;
+        QTest::newRow("dense flakes on very pale skin, blond hair, dim")
+            << sceneAleatoire(GraineReglage + 22).image << 9 << 54 << 7;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
