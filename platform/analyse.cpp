@@ -782,8 +782,9 @@ private:
         // short (pale skin)
         const float sousFlocon = m_floconsDenses ? 3 * EcartPeauSous : EcartPeauSous;
         for (int passe = 0; passe < 2; ++passe) {
-            std::vector<Rvb> somme(m_ref.size(), Rvb { { 0, 0, 0 } });
-            std::vector<int> nombre(m_ref.size(), 0);
+            for (auto &v : cellules)
+                v.clear();
+            std::vector<int> couverts(m_ref.size(), 0), echantillons(m_ref.size(), 0);
             std::vector<Decomposition> decs;
             for (size_t c = 0; c < m_ref.size(); ++c)
                 decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
@@ -793,24 +794,39 @@ private:
                     const int c = cellule(x, y);
                     const Rvb &s = m_ref[size_t(c)];
                     const Decomposition &dec = decs[size_t(c)];
+                    ++echantillons[size_t(c)];
                     float d[3];
                     for (int k = 0; k < 3; ++k)
                         d[k] = p.c[k] - s.c[k];
                     // the split first: most samples off the skin fail there
                     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
                     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
+                    couverts[size_t(c)] += a > EcartPeau || b > EcartPeau;
                     if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -sousFlocon
                         || classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr) != Peau)
                         continue;
-                    for (int k = 0; k < 3; ++k)
-                        somme[size_t(c)].c[k] += p.c[k];
-                    ++nombre[size_t(c)];
+                    cellules[size_t(c)].push_back({ a + b, p });
                 }
             for (size_t c = 0; c < m_ref.size(); ++c) {
-                connu[c] = nombre[c] >= 3;
-                if (connu[c])
+                auto &v = cellules[c];
+                connu[c] = v.size() >= 3;
+                if (!connu[c])
+                    continue;
+                // where film and flakes cover most of the cell, the samples
+                // taken for bare skin are mostly the thin edges of both: the
+                // half moved least towards them is the skin
+                size_t debut = 0;
+                if (couverts[c] * 4 >= echantillons[c] * 3) {
+                    debut = v.size() / 2;
+                    std::nth_element(v.begin(), v.begin() + long(debut), v.end(),
+                                     [](const auto &a, const auto &b) { return a.first > b.first; });
+                }
+                Rvb somme = { { 0, 0, 0 } };
+                for (size_t i = debut; i < v.size(); ++i)
                     for (int k = 0; k < 3; ++k)
-                        m_ref[c].c[k] = somme[c].c[k] / nombre[c];
+                        somme.c[k] += v[i].second.c[k];
+                for (int k = 0; k < 3; ++k)
+                    m_ref[c].c[k] = somme.c[k] / float(v.size() - debut);
             }
             completer(connu);
             if (passe == 1)
