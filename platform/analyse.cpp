@@ -566,40 +566,9 @@ private:
             }
             return compacts[i] == 1;
         };
-        std::vector<int> &votes = m_t.votes;
-        votes.assign(size_t(Cases * Cases), 0);
         const auto caseDe = [](const float c[2]) {
             return std::min(Cases - 1, int(c[0] * Cases)) * Cases + std::min(Cases - 1, int(c[1] * Cases));
         };
-        for (int y = 0; y < m_He; ++y)
-            for (int x = 0; x < m_Le; ++x) {
-                const size_t i = size_t(y * m_Le + x);
-                if (!teintes[i].valable)
-                    continue;
-                const float *ci = teintes[i].c;
-                const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
-                const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
-                for (const auto &v : voisins) {
-                    if (v[0] >= m_Le || v[1] >= m_He)
-                        continue;
-                    const size_t j = size_t(v[1] * m_Le + v[0]);
-                    if (!teintes[j].valable)
-                        continue;
-                    const float *cj = teintes[j].c;
-                    if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
-                        continue; // no edge
-                    const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
-                    const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
-                        || dessous(ci, cj, cw, si, sj, true);
-                    const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
-                        || dessous(cj, ci, cw, sj, si, true);
-                    // an edge read both ways (film against flakes) tells nothing
-                    if (iDessous != jDessous && compact(iDessous ? i : j)) {
-                        votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
-                        votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
-                    }
-                }
-            }
         const auto centre = [&](const Pic &p, float c[2]) {
             float n = 0;
             c[0] = c[1] = 0;
@@ -677,6 +646,42 @@ private:
                     && !filmSur(k, q);
             }
         }
+        // no hue over a darker compact one: the brightest samples are bare
+        // skin (a very pale scalp), not the flakes' white, and edges towards
+        // them are no flakes
+        if (std::find(flocons.begin(), flocons.end(), 1) == flocons.end())
+            chroma(Flocon, cw);
+        std::vector<int> &votes = m_t.votes;
+        votes.assign(size_t(Cases * Cases), 0);
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                const size_t i = size_t(y * m_Le + x);
+                if (!teintes[i].valable)
+                    continue;
+                const float *ci = teintes[i].c;
+                const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
+                const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
+                for (const auto &v : voisins) {
+                    if (v[0] >= m_Le || v[1] >= m_He)
+                        continue;
+                    const size_t j = size_t(v[1] * m_Le + v[0]);
+                    if (!teintes[j].valable)
+                        continue;
+                    const float *cj = teintes[j].c;
+                    if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
+                        continue; // no edge
+                    const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
+                    const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
+                        || dessous(ci, cj, cw, si, sj, true);
+                    const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
+                        || dessous(cj, ci, cw, sj, si, true);
+                    // an edge read both ways (film against flakes) tells nothing
+                    if (iDessous != jDessous && compact(iDessous ? i : j)) {
+                        votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
+                        votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
+                    }
+                }
+            }
         const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
         std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
