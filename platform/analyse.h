@@ -27,8 +27,9 @@
 //   A hue mostly outside patches of its own (strands) is never taken from
 //   the votes. Near-white hues nearly as bright as the flakes are the flakes
 //   and never the skin when a darker hue with a fair compact area lies under
-//   them (on a bare very pale scalp the brightest hue is the skin); with no
-//   such edge, the most common other hue. A hue that is another compact
+//   them (on a bare very pale scalp the brightest hue is the skin, and with
+//   no such flakes the edges are read against the flakes' usual white, not
+//   the brightest samples' hue); with no such edge, the most common other hue. A hue that is another compact
 //   one moved clearly towards the film (any film colour and white balance)
 //   is that film, never the skin, whatever the votes. Strands are left out. Its
 //   colour is then kept on cells of 32 x 32 pixels from the bare skin of
