@@ -251,6 +251,10 @@ private slots:
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
         QTest::newRow("dense film under dense flakes, dark skin") << scene(300) << 38 << 58 << 4;
+        // pale skin with no flakes: its brightest samples are no flakes' white,
+        // and the edge from grey or dark strands to the skin is no flake
+        QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
+        QTest::newRow("dense film on very pale skin, black hair") << scene(851) << 75 << 0 << 5;
         // dense flakes on very pale skin under a dim exposure: the flakes
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim")
