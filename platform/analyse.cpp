@@ -685,8 +685,23 @@ private:
         const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
         std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
+        // the skin is clearly darker than flakes over a fair part of the
+        // photo: a near-white hue about as bright as them and less common is
+        // more of them (over film or white hair)
+        float niveauFlocons = 0;
+        int masseFlocons = 0;
+        for (size_t k = 0; k < pics.size() && niveauFlocons <= 0; ++k)
+            if (flocons[k] && pics[k].masse * PartFlocons >= total) {
+                niveauFlocons = niveauPic[k];
+                masseFlocons = pics[k].masse;
+            }
         for (const Pic &p : pics) {
-            if (flocons[size_t(&p - pics.data())])
+            const size_t k = size_t(&p - pics.data());
+            // near white: within half as far again as the flakes' own hues
+            const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons
+                && niveauPic[k] * MargeFlocon > niveauFlocons
+                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f * 1.5f / Cases * 3;
+            if (flocons[k] || commeFlocons)
                 continue;
             if (!commun)
                 commun = &p;

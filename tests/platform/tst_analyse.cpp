@@ -255,6 +255,10 @@ private slots:
         // and the edge from grey or dark strands to the skin is no flake
         QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
         QTest::newRow("dense film on very pale skin, black hair") << scene(851) << 75 << 0 << 5;
+        // a near-white hue as bright as dense flakes (flakes over white hair
+        // or film) is more flakes, not the skin
+        QTest::newRow("dense flakes on pale skin, white hair") << scene(904) << 0 << 56 << 12;
+        QTest::newRow("dense flakes on pale skin, grey hair") << scene(742) << 13 << 54 << 5;
         // dense flakes on very pale skin under a dim exposure: the flakes
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim")
