@@ -34,9 +34,8 @@
 //   skin. With no such edge, the most common other hue. A hue that is
 //   another compact one moved clearly towards the film (any film colour and
 //   white balance) is that film, never the skin, whatever the votes. Strands
-//   are left out. Its
-//   colour is then kept on cells of 32 x 32 pixels from the bare skin of
-//   each cell (samples well below a first estimate drawn up by film or
+//   are left out. Its colour is then kept on cells of 32 x 32 pixels from
+//   the bare skin of each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes), so vignetting,
 //   exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
