@@ -60,6 +60,7 @@ constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
+constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -738,7 +739,10 @@ private:
                 break;
             choisi = dessousDuChoisi;
         }
-        // without such edges, the commonest chromaticity that is not the flakes
+        // without such edges, the commonest chromaticity that is not the
+        // flakes: a handful of votes on a bare scalp is blotches and strands
+        if (meilleur * VotesRares < total)
+            choisi = nullptr;
         if (!choisi)
             choisi = commun ? commun : &pics.front();
         // a hue that is another compact one under a film, whatever the

@@ -31,7 +31,8 @@
 //   no such flakes the edges are read against the flakes' usual white, not
 //   the brightest samples' hue). A less common near-white hue about as
 //   bright as flakes over a fair part of the photo is more of them, never the
-//   skin. With no such edge, the most common other hue. A hue that is
+//   skin. With no such edge (or too few votes to tell: fewer than one for
+//   1000 samples), the most common other hue. A hue that is
 //   another compact one moved clearly towards the film (any film colour and
 //   white balance) is that film, never the skin, whatever the votes. Strands
 //   are left out. Its colour is then kept on cells of 32 x 32 pixels from

@@ -246,6 +246,9 @@ private slots:
         };
         QTest::newRow("very pale bare scalp, grey hair") << nu("very pale skin, grey hair", 300021) << 0 << 0 << 5;
         QTest::newRow("very pale bare scalp, blond hair") << nu("very pale skin, blond hair", 300003) << 0 << 0 << 5;
+        // a handful of edge votes on a bare scalp (blotches, strands) does not pick the skin
+        const quint32 rousse = GraineReglage + 300401;
+        QTest::newRow("pale bare scalp, red hair") << genererScene(familleAleatoire(rousse), 0, 0, rousse).image << 0 << 0 << 5;
         // film over most of the scalp is not the skin, whatever the light
         const auto scene = [](quint32 graine) { return sceneAleatoire(GraineReglage + graine).image; };
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
