@@ -60,6 +60,7 @@ constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
+constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -566,40 +567,9 @@ private:
             }
             return compacts[i] == 1;
         };
-        std::vector<int> &votes = m_t.votes;
-        votes.assign(size_t(Cases * Cases), 0);
         const auto caseDe = [](const float c[2]) {
             return std::min(Cases - 1, int(c[0] * Cases)) * Cases + std::min(Cases - 1, int(c[1] * Cases));
         };
-        for (int y = 0; y < m_He; ++y)
-            for (int x = 0; x < m_Le; ++x) {
-                const size_t i = size_t(y * m_Le + x);
-                if (!teintes[i].valable)
-                    continue;
-                const float *ci = teintes[i].c;
-                const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
-                const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
-                for (const auto &v : voisins) {
-                    if (v[0] >= m_Le || v[1] >= m_He)
-                        continue;
-                    const size_t j = size_t(v[1] * m_Le + v[0]);
-                    if (!teintes[j].valable)
-                        continue;
-                    const float *cj = teintes[j].c;
-                    if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
-                        continue; // no edge
-                    const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
-                    const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
-                        || dessous(ci, cj, cw, si, sj, true);
-                    const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
-                        || dessous(cj, ci, cw, sj, si, true);
-                    // an edge read both ways (film against flakes) tells nothing
-                    if (iDessous != jDessous && compact(iDessous ? i : j)) {
-                        votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
-                        votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
-                    }
-                }
-            }
         const auto centre = [&](const Pic &p, float c[2]) {
             float n = 0;
             c[0] = c[1] = 0;
@@ -677,11 +647,62 @@ private:
                     && !filmSur(k, q);
             }
         }
+        // no hue over a darker compact one: the brightest samples are bare
+        // skin (a very pale scalp), not the flakes' white, and edges towards
+        // them are no flakes
+        if (std::find(flocons.begin(), flocons.end(), 1) == flocons.end())
+            chroma(Flocon, cw);
+        std::vector<int> &votes = m_t.votes;
+        votes.assign(size_t(Cases * Cases), 0);
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                const size_t i = size_t(y * m_Le + x);
+                if (!teintes[i].valable)
+                    continue;
+                const float *ci = teintes[i].c;
+                const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
+                const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
+                for (const auto &v : voisins) {
+                    if (v[0] >= m_Le || v[1] >= m_He)
+                        continue;
+                    const size_t j = size_t(v[1] * m_Le + v[0]);
+                    if (!teintes[j].valable)
+                        continue;
+                    const float *cj = teintes[j].c;
+                    if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
+                        continue; // no edge
+                    const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
+                    const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
+                        || dessous(ci, cj, cw, si, sj, true);
+                    const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
+                        || dessous(cj, ci, cw, sj, si, true);
+                    // an edge read both ways (film against flakes) tells nothing
+                    if (iDessous != jDessous && compact(iDessous ? i : j)) {
+                        votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
+                        votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
+                    }
+                }
+            }
         const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
         std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
+        // the skin is clearly darker than flakes over a fair part of the
+        // photo: a near-white hue about as bright as them and less common is
+        // more of them (over film or white hair)
+        float niveauFlocons = 0;
+        int masseFlocons = 0;
+        for (size_t k = 0; k < pics.size() && niveauFlocons <= 0; ++k)
+            if (flocons[k] && pics[k].masse * PartFlocons >= total) {
+                niveauFlocons = niveauPic[k];
+                masseFlocons = pics[k].masse;
+            }
         for (const Pic &p : pics) {
-            if (flocons[size_t(&p - pics.data())])
+            const size_t k = size_t(&p - pics.data());
+            // near white: within half as far again as the flakes' own hues
+            const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons
+                && niveauPic[k] * MargeFlocon > niveauFlocons
+                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f * 1.5f / Cases * 3;
+            if (flocons[k] || commeFlocons)
                 continue;
             if (!commun)
                 commun = &p;
@@ -718,7 +739,10 @@ private:
                 break;
             choisi = dessousDuChoisi;
         }
-        // without such edges, the commonest chromaticity that is not the flakes
+        // without such edges, the commonest chromaticity that is not the
+        // flakes: a handful of votes on a bare scalp is blotches and strands
+        if (meilleur * VotesRares < total)
+            choisi = nullptr;
         if (!choisi)
             choisi = commun ? commun : &pics.front();
         // a hue that is another compact one under a film, whatever the

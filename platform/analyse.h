@@ -27,11 +27,15 @@
 //   A hue mostly outside patches of its own (strands) is never taken from
 //   the votes. Near-white hues nearly as bright as the flakes are the flakes
 //   and never the skin when a darker hue with a fair compact area lies under
-//   them (on a bare very pale scalp the brightest hue is the skin); with no
-//   such edge, the most common other hue. A hue that is another compact
+//   them (on a bare very pale scalp the brightest hue is the skin, and with
+//   no such flakes the edges are read against the flakes' usual white, not
+//   the brightest samples' hue). A less common near-white hue about as
+//   bright as flakes over a fair part of the photo is more of them, never the
+//   skin. With no such edge (or too few votes to tell: fewer than one for
+//   1000 samples), the most common other hue. A hue that is another compact
 //   one moved clearly towards the film (any film colour and white balance)
-//   is that film, never the skin, whatever the votes. Strands are left out. Its
-//   colour is then kept on cells of 32 x 32 pixels from the bare skin of
+//   is that film, never the skin, whatever the votes. Strands are left out.
+//   Its colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover
 //   most of a cell, the half of those samples moved least towards them), so

@@ -246,11 +246,22 @@ private slots:
         };
         QTest::newRow("very pale bare scalp, grey hair") << nu("very pale skin, grey hair", 300021) << 0 << 0 << 5;
         QTest::newRow("very pale bare scalp, blond hair") << nu("very pale skin, blond hair", 300003) << 0 << 0 << 5;
+        // a handful of edge votes on a bare scalp (blotches, strands) does not pick the skin
+        const quint32 rousse = GraineReglage + 300401;
+        QTest::newRow("pale bare scalp, red hair") << genererScene(familleAleatoire(rousse), 0, 0, rousse).image << 0 << 0 << 5;
         // film over most of the scalp is not the skin, whatever the light
         const auto scene = [](quint32 graine) { return sceneAleatoire(GraineReglage + graine).image; };
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
         QTest::newRow("dense film under dense flakes, dark skin") << scene(300) << 38 << 58 << 4;
+        // pale skin with no flakes: its brightest samples are no flakes' white,
+        // and the edge from grey or dark strands to the skin is no flake
+        QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
+        QTest::newRow("dense film on very pale skin, black hair") << scene(851) << 75 << 0 << 5;
+        // a near-white hue as bright as dense flakes (flakes over white hair
+        // or film) is more flakes, not the skin
+        QTest::newRow("dense flakes on pale skin, white hair") << scene(904) << 0 << 56 << 12;
+        QTest::newRow("dense flakes on pale skin, grey hair") << scene(742) << 13 << 54 << 5;
         // dense flakes on very pale skin under a dim exposure: the flakes
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim")
