@@ -229,8 +229,8 @@ private slots:
         QTest::newRow("film and flakes on very pale skin")
             << poser(poser(peau(200, 160, qRgb(238, 214, 202)), quart, Film, 0.5), QRect(100, 80, 100, 80), Flocon, 0.9)
             << 25 << 25 << 3;
-        // on a skin near the film's yellow, a flake on the film is a large film
-        // fraction too: the larger change tells it
+        // tuning scenes that were misread
+        const auto scene = [](quint32 graine) { return sceneAleatoire(GraineReglage + graine).image; };
         // pale skin near the film's yellow: a flake lying on the film is a
         // large film fraction too, and must still count as a flake
         const SceneCuir flocons = sceneAleatoire(GraineReglage + 710);
@@ -250,7 +250,6 @@ private slots:
         const quint32 rousse = GraineReglage + 300401;
         QTest::newRow("pale bare scalp, red hair") << genererScene(familleAleatoire(rousse), 0, 0, rousse).image << 0 << 0 << 5;
         // film over most of the scalp is not the skin, whatever the light
-        const auto scene = [](quint32 graine) { return sceneAleatoire(GraineReglage + graine).image; };
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
         QTest::newRow("dense film under dense flakes, dark skin") << scene(300) << 38 << 58 << 4;
@@ -264,10 +263,8 @@ private slots:
         QTest::newRow("dense flakes on pale skin, grey hair") << scene(742) << 13 << 54 << 5;
         // dense flakes on very pale skin under a dim exposure: the flakes
         // are far less bright than a full exposure would make them
-        QTest::newRow("dense flakes on very pale skin, white hair, dim")
-            << sceneAleatoire(GraineReglage + 151).image << 9 << 60 << 5;
-        QTest::newRow("dense flakes on very pale skin, blond hair, dim")
-            << sceneAleatoire(GraineReglage + 22).image << 9 << 54 << 7;
+        QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
+        QTest::newRow("dense flakes on very pale skin, blond hair, dim") << scene(22) << 9 << 54 << 7;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
