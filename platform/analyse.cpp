@@ -583,6 +583,10 @@ private:
             c[0] /= std::max(1.f, n);
             c[1] /= std::max(1.f, n);
         };
+        // chromaticity distance from a candidate to the flakes' white
+        const auto versBlanc = [&](const Pic &p) {
+            return std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]);
+        };
         // the flakes themselves: near their colour, about as bright, and
         // over a darker, clearly different candidate with a fair compact
         // area to lie on; on a bare very pale scalp the brightest samples
@@ -596,8 +600,7 @@ private:
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
                     somme += niveaux[size_t(di * Cases + dj)];
             niveauPic[k] = somme / float(std::max(1, p.masse));
-            blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc
-                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f / Cases * 3;
+            blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc && versBlanc(p) <= 1.5f / Cases * 3;
         }
         // whether candidate q is candidate p under a film: clearly moved,
         // hardly darker (the film's yellow is about as bright as skin)
@@ -691,8 +694,10 @@ private:
         // more of them (over film or white hair)
         float niveauFlocons = 0;
         int masseFlocons = 0;
+        // flakes over a fair part of the photo
+        const auto floconsDenses = [&](size_t k) { return flocons[k] && pics[k].masse * PartFlocons >= total; };
         for (size_t k = 0; k < pics.size() && niveauFlocons <= 0; ++k)
-            if (flocons[k] && pics[k].masse * PartFlocons >= total) {
+            if (floconsDenses(k)) {
                 niveauFlocons = niveauPic[k];
                 masseFlocons = pics[k].masse;
             }
@@ -701,7 +706,7 @@ private:
             // near white: within half as far again as the flakes' own hues
             const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons
                 && niveauPic[k] * MargeFlocon > niveauFlocons
-                && std::hypot((p.i + 0.5f) / Cases - cw[0], (p.j + 0.5f) / Cases - cw[1]) <= 1.5f * 1.5f / Cases * 3;
+                && versBlanc(p) <= 1.5f * 1.5f / Cases * 3;
             if (flocons[k] || commeFlocons)
                 continue;
             if (!commun)
@@ -767,8 +772,7 @@ private:
         // bright samples may be glossy film, a near-white hue no brighter
         // than the skin is the skin, a flat faint layer has no cores)
         for (size_t k = 0; k < pics.size(); ++k)
-            if (flocons[k] && pics[k].masse * PartFlocons >= total
-                && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]
+            if (floconsDenses(k) && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]
                 && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
                 m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
                 m_floconsDenses = true;
@@ -809,9 +813,7 @@ private:
             for (auto &v : cellules)
                 v.clear();
             std::vector<int> couverts(m_ref.size(), 0), echantillons(m_ref.size(), 0);
-            std::vector<Decomposition> decs;
-            for (size_t c = 0; c < m_ref.size(); ++c)
-                decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
+            const std::vector<Decomposition> decs = decompositions();
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
                     const Rvb &p = m_ech[size_t(y * m_Le + x)];
@@ -931,6 +933,16 @@ private:
             m_fin[size_t(i)] = v[size_t(i)] < Fin * fermeture[size_t(i)] || Fin * v[size_t(i)] > ouverture[size_t(i)];
     }
 
+    // The split into film and flakes of each cell, from its skin and light.
+    std::vector<Decomposition> decompositions() const
+    {
+        std::vector<Decomposition> decs;
+        decs.reserve(m_ref.size());
+        for (size_t c = 0; c < m_ref.size(); ++c)
+            decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
+        return decs;
+    }
+
     // Light of each cell from its skin's level, relative to the brightest.
     void eclairage()
     {
@@ -1011,9 +1023,7 @@ private:
                     cheveu[size_t(y * W + x / 64)] |= quint64(1) << (x % 64);
             return;
         }
-        std::vector<Decomposition> decs;
-        for (size_t c = 0; c < m_ref.size(); ++c)
-            decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
+        const std::vector<Decomposition> decs = decompositions();
         std::vector<quint64> &candFilm = m_t.plans[0], &candFlocon = m_t.plans[1];
         candFilm.assign(N, 0);
         candFlocon.assign(N, 0);
