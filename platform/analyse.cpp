@@ -57,10 +57,13 @@ constexpr float EcartFilmRouge = 0.1f;
 constexpr float EcartFilmBleu = 0.18f;
 constexpr float MonteeVert = 0.15f;     // least green share gained under a film, of the change
 constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this bright against it
+constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour may add
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
 constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
+constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes, or blotches
+constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -612,7 +615,8 @@ private:
             // pale skin under a faint flake is redder and no greener
             if (niveauPic[q] < NiveauSousFilm * niveauPic[p]
                 || cq[1] - cp[1] < MonteeVert * std::hypot(cq[0] - cp[0], cq[1] - cp[1])
-                || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord) // blotches differ less
+                || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord // blotches differ less
+                || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
                 return false;
             for (const float *c : cfs)
                 if (dessous(cp, cq, c, 0, 0, false))
@@ -748,6 +752,21 @@ private:
         // flakes: a handful of votes on a bare scalp is blotches and strands
         if (meilleur * VotesRares < total)
             choisi = nullptr;
+        // few votes, and the commonest hue is the chosen one a little paler
+        // (red given up for about two thirds as much green), hardly brighter:
+        // on a blotchy pale skin the edges from its redder patches to its
+        // paler ones vote for the redder; the commonest is the skin
+        if (choisi && commun && meilleur * VotesPeu < total) {
+            const size_t c = size_t(commun - pics.data()), k = size_t(choisi - pics.data());
+            float cc[2], ck[2];
+            centre(*commun, cc);
+            centre(*choisi, ck);
+            if (compactes[c] * PartCompacte >= commun->masse && niveauPic[c] > niveauPic[k]
+                && niveauPic[c] < NiveauTache * niveauPic[k] && versBlanc(*commun) < versBlanc(*choisi)
+                && std::hypot(cc[0] - ck[0], cc[1] - ck[1]) <= 3 * EcartBord
+                && ck[0] - cc[0] >= cc[1] - ck[1] && ck[0] - cc[0] <= 3 * (cc[1] - ck[1]))
+                choisi = commun;
+        }
         if (!choisi)
             choisi = commun ? commun : &pics.front();
         // a hue that is another compact one under a film, whatever the
