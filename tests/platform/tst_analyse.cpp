@@ -249,6 +249,12 @@ private slots:
         // a handful of edge votes on a bare scalp (blotches, strands) does not pick the skin
         const quint32 rousse = GraineReglage + 300401;
         QTest::newRow("pale bare scalp, red hair") << genererScene(familleAleatoire(rousse), 0, 0, rousse).image << 0 << 0 << 5;
+        // blotchy pale skin: its paler patches are neither flakes nor film,
+        // whichever of its patches the few edge votes point at
+        const quint32 taches = GraineReglage + 301069;
+        QTest::newRow("blotchy very pale bare scalp") << genererScene(familleAleatoire(taches), 0, 0, taches).image << 0 << 0 << 5;
+        QTest::newRow("blotchy very pale skin, few flakes") << scene(853) << 0 << 5 << 5;
+        QTest::newRow("blotchy pale skin, film, few flakes") << scene(490) << 24 << 1 << 5;
         // film over most of the scalp is not the skin, whatever the light
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
