@@ -763,7 +763,7 @@ private:
             centre(*choisi, ck);
             if (compactes[c] * PartCompacte >= commun->masse && niveauPic[c] > niveauPic[k]
                 && niveauPic[c] < NiveauTache * niveauPic[k] && versBlanc(*commun) < versBlanc(*choisi)
-                && std::hypot(cc[0] - ck[0], cc[1] - ck[1]) <= 3 * EcartBord
+                && std::hypot(cc[0] - ck[0], cc[1] - ck[1]) <= 5 * EcartBord
                 && ck[0] - cc[0] >= cc[1] - ck[1] && ck[0] - cc[0] <= 3 * (cc[1] - ck[1]))
                 choisi = commun;
         }
