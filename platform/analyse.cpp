@@ -58,6 +58,7 @@ constexpr float EcartFilmBleu = 0.18f;
 constexpr float MonteeVert = 0.15f;     // least green share gained under a film, of the change
 constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this bright against it
 constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour may add
+constexpr float PerteVert = 3.f;      // green share a film pixel may lose to noise, in levels
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
@@ -96,6 +97,9 @@ struct Decomposition
     // equal, unless the film direction is short (a skin near the film's
     // yellow), where a small change is a large film fraction
     float pas[2];
+    // green share gained, in levels, is vert . d: a film is greener than any
+    // skin, a redder patch of the skin less green
+    float vert[3];
 
     // `lumiere`: the light falling there, 1 at the best lit part of the
     // photo; `eclat`: the flakes' level there against `Flocon`
@@ -131,6 +135,9 @@ struct Decomposition
             pas[l] = std::sqrt(u[l][0] * u[l][0] + u[l][1] * u[l][1] + u[l][2] * u[l][2]);
         }
         pas[0] = std::min(pas[1], PasFilmCourt * pas[0]);
+        const float somme = std::max(1.f, peau.c[0] + peau.c[1] + peau.c[2]), partVert = peau.c[1] / somme;
+        vert[0] = vert[2] = -partVert;
+        vert[1] = 1 - partVert;
     }
 };
 
@@ -174,7 +181,9 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     // flakes are whiter than any skin: blue gains on red, where film takes it away
     if (surLaLigne && b >= s.flocon && plusFlocon && d[2] >= d[0])
         return CandFlocon;
-    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || d[2] < d[0]) && b > -2 * EcartPeau)
+    const float vert = dec.vert[0] * d[0] + dec.vert[1] * d[1] + dec.vert[2] * d[2];
+    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || d[2] < d[0]) && b > -2 * EcartPeau
+        && vert >= -PerteVert)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
@@ -219,6 +228,8 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     const __m128 poidsFlocon = _mm_mul_ps(ab[1], _mm_set1_ps(dec.pas[1])),
                  poidsFilm = _mm_mul_ps(ab[0], _mm_set1_ps(dec.pas[0]));
     const __m128 plusFlocon = _mm_cmpge_ps(poidsFlocon, poidsFilm);
+    const __m128 vert = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(dec.vert[0]), d[0]), _mm_mul_ps(_mm_set1_ps(dec.vert[1]), d[1])),
+                                   _mm_mul_ps(_mm_set1_ps(dec.vert[2]), d[2]));
     const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
                                                                          plusFlocon)),
                                       _mm_cmpge_ps(d[2], d[0]));
@@ -226,7 +237,8 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
                             _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(poidsFlocon, poidsFilm)),
                                                  _mm_cmplt_ps(d[2], d[0])),
-                                       _mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)))));
+                                       _mm_and_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)),
+                                                  _mm_cmpge_ps(vert, _mm_set1_ps(-PerteVert))))));
     const __m128 cAutre =
         _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
     *film = _mm_movemask_ps(cFilm);
