@@ -32,9 +32,12 @@
 //   the brightest samples' hue). A less common near-white hue about as
 //   bright as flakes over a fair part of the photo is more of them, never the
 //   skin. With no such edge (or too few votes to tell: fewer than one for
-//   1000 samples), the most common other hue. A hue that is another compact
-//   one moved clearly towards the film (any film colour and white balance)
-//   is that film, never the skin, whatever the votes. Strands are left out.
+//   1000 samples), the most common other hue; with few (under one for 50),
+//   the most common one too when it is the voted one a little paler and
+//   hardly brighter (the redder patches of a blotchy pale skin gather the
+//   votes). A hue that is another compact one moved clearly towards the
+//   film (any film colour and white balance; greener, no bluer) is that
+//   film, never the skin, whatever the votes. Strands are left out.
 //   Its colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover
@@ -50,8 +53,9 @@
 //   moves towards more (on a skin close to the film's yellow, where a small
 //   change is a large film fraction, the fractions are weighed by the length
 //   of the two moves, the film's taken 2.5 times). A pixel whose blue gains
-//   less than its red is no flake (flakes are whiter than any skin). A pixel
-//   off both lines (darker, redder, ...) is hair.
+//   less than its red is no flake (flakes are whiter than any skin), one
+//   whose green share falls is no film (a film is greener than any skin). A
+//   pixel off both lines (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.

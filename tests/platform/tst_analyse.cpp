@@ -255,6 +255,11 @@ private slots:
         QTest::newRow("blotchy very pale bare scalp") << genererScene(familleAleatoire(taches), 0, 0, taches).image << 0 << 0 << 5;
         QTest::newRow("blotchy very pale skin, few flakes") << scene(853) << 0 << 5 << 5;
         QTest::newRow("blotchy pale skin, film, few flakes") << scene(490) << 24 << 1 << 5;
+        // a redder patch of a pale skin loses green share, where a film gains it
+        QTest::newRow("redder patch of pale yellowish skin")
+            << poser(peau(200, 160, qRgb(226, 211, 155)), quart, QColor(248, 194, 145), 1.0) << 0 << 0 << 3;
+        QTest::newRow("faint redder patch of warm skin")
+            << poser(peau(200, 160, qRgb(214, 184, 140)), quart, QColor(235, 169, 131), 0.6) << 0 << 0 << 3;
         // film over most of the scalp is not the skin, whatever the light
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
