@@ -65,6 +65,8 @@ constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their l
 constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes, or blotches
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
+constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film is put back with flakes on 1/5
+constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -810,6 +812,8 @@ private:
             }
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
+        float teintePeau[2];
+        centre(*choisi, teintePeau);
 
         // per cell: the brighter half of the samples of the skin's chromaticity
         std::vector<std::vector<std::pair<float, Rvb>>> cellules(m_ref.size());
@@ -843,7 +847,7 @@ private:
         for (int passe = 0; passe < 2; ++passe) {
             for (auto &v : cellules)
                 v.clear();
-            std::vector<int> couverts(m_ref.size(), 0), echantillons(m_ref.size(), 0);
+            std::vector<int> couverts(m_ref.size(), 0), echantillons(m_ref.size(), 0), floconnes(m_ref.size(), 0);
             const std::vector<Decomposition> decs = decompositions();
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
@@ -859,6 +863,7 @@ private:
                     const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
                     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
                     couverts[size_t(c)] += a > EcartPeau || b > EcartPeau;
+                    floconnes[size_t(c)] += b > EcartPeau;
                     if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -sousFlocon
                         || classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr) != Peau)
                         continue;
@@ -885,10 +890,50 @@ private:
                 for (int k = 0; k < 3; ++k)
                     m_ref[c].c[k] = somme.c[k] / float(v.size() - debut);
             }
+            // between dense flakes, a cell's reference drawn towards the
+            // film takes the skin's hue back (greener blotches of a bare
+            // scalp have no flakes around them)
+            qint64 floconnesPhoto = 0, echantillonsPhoto = 0;
+            for (size_t c = 0; c < m_ref.size(); ++c) {
+                floconnesPhoto += floconnes[c];
+                echantillonsPhoto += echantillons[c];
+            }
+            if (floconnesPhoto * PartFloconsPhoto >= echantillonsPhoto)
+                ramenerTeinte(connu, teintePeau, [&](size_t c, const float *p, const float *q) {
+                    if (floconnes[c] * PartFloconsCellule < echantillons[c]
+                        || q[1] - p[1] < MonteeVert * std::hypot(q[0] - p[0], q[1] - p[1]))
+                        return false;
+                    for (const float *f : cfs)
+                        if (dessous(p, q, f, 0, 0, false))
+                            return true;
+                    return false;
+                });
             completer(connu);
             if (passe == 1)
                 adoucir();
             eclairage();
+        }
+    }
+
+    // Where film and flakes leave little bare skin in a cell, the samples it
+    // takes for it are mostly thin film: its chromaticity moves from the
+    // skin's towards the film's. A cell whose chromaticity is the skin's
+    // `peau` moved so (`dessus(cellule, peau, teinte)`) takes the skin's, at
+    // its own level (the film is about as bright as the skin).
+    template <class Dessus>
+    void ramenerTeinte(const std::vector<bool> &connu, const float peau[2], const Dessus &dessus)
+    {
+        for (size_t c = 0; c < m_ref.size(); ++c) {
+            Rvb &r = m_ref[c];
+            const float s = r.c[0] + r.c[1] + r.c[2];
+            if (!connu[c] || s <= 0)
+                continue;
+            const float t[2] = { r.c[0] / s, r.c[1] / s };
+            if (!dessus(c, peau, t))
+                continue;
+            r.c[0] = peau[0] * s;
+            r.c[1] = peau[1] * s;
+            r.c[2] = (1 - peau[0] - peau[1]) * s;
         }
     }
 

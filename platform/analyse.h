@@ -41,8 +41,10 @@
 //   Its colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover
-//   most of a cell, the half of those samples moved least towards them), so
-//   vignetting, exposure and blotches follow.
+//   most of a cell, the half of those samples moved least towards them;
+//   among dense flakes, a cell whose skin reads as the skin hue moved
+//   towards the film takes that hue back at its own level), so vignetting,
+//   exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be

@@ -276,6 +276,10 @@ private slots:
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
         QTest::newRow("dense flakes on very pale skin, blond hair, dim") << scene(22) << 9 << 54 << 7;
+        // film between dense flakes: the little bare skin a cell shows is
+        // thin film, and the film there is still film
+        QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
+        QTest::newRow("film between dense flakes, pale skin, brown hair") << scene(568) << 32 << 62 << 5;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
