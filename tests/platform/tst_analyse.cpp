@@ -265,6 +265,14 @@ private slots:
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
         QTest::newRow("dense flakes on very pale skin, blond hair, dim") << scene(22) << 9 << 54 << 7;
+        // under a warm light dense flakes are cream, not white: their cores
+        // are no film
+        const FamilleCuir &chaude = *std::find_if(famillesCuir().begin(), famillesCuir().end(), [](const FamilleCuir &f) {
+            return f.nom == QLatin1String("olive skin, white hair, warm light, glints");
+        });
+        const SceneCuir creme = genererScene(chaude, 0.1, 0.45, GraineReglage + 100141);
+        QTest::newRow("dense flakes on olive skin, warm light")
+            << creme.image << qRound(creme.sebum) << qRound(creme.squame) << 8;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
