@@ -104,20 +104,24 @@ struct Decomposition
     float vert[3];
 
     // `lumiere`: the light falling there, 1 at the best lit part of the
-    // photo; `eclat`: the flakes' level there against `Flocon`
-    explicit Decomposition(const Rvb &peau, float lumiere = 1.f, float eclat = 1.f)
+    // photo; `eclat`: the flakes' level there against `Flocon`; `teinte`:
+    // their hue against it, channel by channel
+    explicit Decomposition(const Rvb &peau, float lumiere = 1.f, float eclat = 1.f,
+                           const Rvb &teinte = { { 1.f, 1.f, 1.f } })
     {
         // flakes are brighter than the skin they lie on, in every channel:
         // pale skin under a bright exposure tells more light than the cell's
         // level against the rest of the photo; the camera stops at 255
-        float plancher = 0;
-        for (int k = 0; k < 3; ++k)
+        float plancher = 0, plancherFlocon = 0;
+        for (int k = 0; k < 3; ++k) {
             plancher = std::max(plancher, peau.c[k] / Flocon[k] * MargeFlocon);
-        const float lumiereFlocon = std::max(lumiere * eclat, plancher);
+            plancherFlocon = std::max(plancherFlocon, peau.c[k] / (Flocon[k] * teinte.c[k]) * MargeFlocon);
+        }
+        const float lumiereFlocon = std::max(lumiere * eclat, plancherFlocon);
         lumiere = std::max(lumiere, plancher);
         for (int k = 0; k < 3; ++k) {
             u[0][k] = std::min(255.f, Film[k] * lumiere) - peau.c[k];
-            u[1][k] = std::min(255.f, Flocon[k] * lumiereFlocon) - peau.c[k];
+            u[1][k] = std::min(255.f, Flocon[k] * teinte.c[k] * lumiereFlocon) - peau.c[k];
         }
         float g00 = 0, g01 = 0, g11 = 0;
         for (int k = 0; k < 3; ++k) {
@@ -522,6 +526,7 @@ private:
         // the flakes as this camera sees them: the brightest samples, when
         // they are near white
         float niveauBlanc = -1;
+        float couleurBlanc[3] = { Flocon[0], Flocon[1], Flocon[2] };
         {
             std::vector<std::pair<float, Rvb>> &v = m_t.tri;
             v.clear();
@@ -542,6 +547,7 @@ private:
                     cw[0] = c[0];
                     cw[1] = c[1];
                     niveauBlanc = (m[0] + m[1] + m[2]) / float(n);
+                    std::copy(m, m + 3, couleurBlanc);
                 }
             }
         }
@@ -808,6 +814,17 @@ private:
             if (floconsDenses(k) && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]
                 && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
                 m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
+                // and their hue the white balance (a warm light makes them
+                // cream), unless that hue is not clearly nearer white's than
+                // the skin's: then it is bright skin as much as flakes
+                float cb[2], cn[2], cp[2];
+                chroma(couleurBlanc, cb);
+                chroma(Flocon, cn);
+                centre(*choisi, cp);
+                if (2 * std::hypot(cb[0] - cn[0], cb[1] - cn[1]) < std::hypot(cb[0] - cp[0], cb[1] - cp[1]))
+                    for (int c = 0; c < 3; ++c)
+                        m_teinteFlocon.c[c] = couleurBlanc[c] / (couleurBlanc[0] + couleurBlanc[1] + couleurBlanc[2])
+                            * (Flocon[0] + Flocon[1] + Flocon[2]) / Flocon[c];
                 m_floconsDenses = true;
             }
         const int ri = choisi->i, gj = choisi->j;
@@ -1015,7 +1032,7 @@ private:
         std::vector<Decomposition> decs;
         decs.reserve(m_ref.size());
         for (size_t c = 0; c < m_ref.size(); ++c)
-            decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat);
+            decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat, m_teinteFlocon);
         return decs;
     }
 
@@ -1252,6 +1269,7 @@ private:
     int m_gx = 1, m_gy = 1;
     bool m_vide = false;
     float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`
+    Rvb m_teinteFlocon = { { 1.f, 1.f, 1.f } }; // and their hue, channel by channel
     bool m_floconsDenses = false;
 };
 

@@ -50,9 +50,10 @@
 //   under the cell's light, never so dim that the flakes would not be
 //   brighter than the skin; dense flakes clearly brighter than the skin,
 //   with cores above their mean, give their own level for the flakes' colour,
-//   as a dim exposure makes them greyer); the two fractions are what the
-//   thresholds are compared with; a pixel over both thresholds is what it
-//   moves towards more (on a skin close to the film's yellow, where a small
+//   as a dim exposure makes them greyer, and their own hue when it is clearly
+//   nearer white than the skin, as a warm light makes them cream); the two
+//   fractions are what the thresholds are compared with; a pixel over both
+//   thresholds is what it moves towards more (on a skin close to the film's yellow, where a small
 //   change is a large film fraction, the fractions are weighed by the length
 //   of the two moves, the film's taken 2.5 times). A pixel whose blue gains
 //   less than its red is no flake (flakes are whiter than any skin), one

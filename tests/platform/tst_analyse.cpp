@@ -280,6 +280,14 @@ private slots:
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
         QTest::newRow("film between dense flakes, pale skin, brown hair") << scene(568) << 32 << 62 << 5;
+        // under a warm light dense flakes are cream, not white: their cores
+        // are no film
+        const FamilleCuir &chaude = *std::find_if(famillesCuir().begin(), famillesCuir().end(), [](const FamilleCuir &f) {
+            return f.nom == QLatin1String("olive skin, white hair, warm light, glints");
+        });
+        const SceneCuir creme = genererScene(chaude, 0.1, 0.45, GraineReglage + 100141);
+        QTest::newRow("dense flakes on olive skin, warm light")
+            << creme.image << qRound(creme.sebum) << qRound(creme.squame) << 8;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
