@@ -51,6 +51,8 @@ constexpr float MargeFlocon = 1.05f; // flakes at least this much brighter than 
 constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
 constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
+constexpr int PartPlagesPetites = 5; // 1/5 for a skin nearly all under film
+constexpr float PerteBleu = 0.25f;   // blue share lost under a film, of the chromaticity change
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
 // spread of the film's red and blue against its green, from its own colour and the white balance
 constexpr float EcartFilmRouge = 0.1f;
@@ -751,17 +753,33 @@ private:
         if (!choisi)
             choisi = commun ? commun : &pics.front();
         // a hue that is another compact one under a film, whatever the
-        // colour of that film and the votes, is that film: the other lies under it
+        // colour of that film and the votes, is that film: the other lies under it.
+        // Where film leaves almost no skin bare, the skin's patches are small
+        // and few of its samples are compact: a less compact hue still counts,
+        // second, when it is clearly bluer (the film's yellow takes blue away;
+        // hair mixtures and blotches beside the skin are not)
+        const auto sousFilm = [&](size_t k, bool petitesPlages) {
+            if (!petitesPlages)
+                return compactes[k] * PartCompacte >= pics[k].masse;
+            if (compactes[k] * PartCompacte >= pics[k].masse || compactes[k] * PartPlagesPetites < pics[k].masse)
+                return false;
+            float cs[2], cc[2];
+            centre(pics[k], cs);
+            centre(*choisi, cc);
+            const float bleuPerdu = (cc[0] + cc[1]) - (cs[0] + cs[1]);
+            return bleuPerdu >= PerteBleu * std::hypot(cc[0] - cs[0], cc[1] - cs[1]);
+        };
         for (size_t tour = 0; tour < retenus.size(); ++tour) {
             const Pic *sous = nullptr;
-            for (const auto &r : retenus) {
-                const size_t k = size_t(r.first - pics.data());
-                if (r.first != choisi && !blanc[k] && compactes[k] * PartCompacte >= r.first->masse
-                    && filmSur(k, size_t(choisi - pics.data()))) {
-                    sous = r.first;
-                    break;
+            for (int passe = 0; passe < 2 && !sous; ++passe)
+                for (const auto &r : retenus) {
+                    const size_t k = size_t(r.first - pics.data());
+                    if (r.first != choisi && !blanc[k] && sousFilm(k, passe == 1)
+                        && filmSur(k, size_t(choisi - pics.data()))) {
+                        sous = r.first;
+                        break;
+                    }
                 }
-            }
             if (!sous)
                 break;
             choisi = sous;

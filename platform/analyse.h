@@ -34,7 +34,9 @@
 //   skin. With no such edge (or too few votes to tell: fewer than one for
 //   1000 samples), the most common other hue. A hue that is another compact
 //   one moved clearly towards the film (any film colour and white balance)
-//   is that film, never the skin, whatever the votes. Strands are left out.
+//   is that film, never the skin, whatever the votes (where film leaves
+//   almost no skin bare, a less compact hue under it counts too when it is
+//   clearly bluer: the film's yellow takes blue away). Strands are left out.
 //   Its colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover

@@ -253,6 +253,10 @@ private slots:
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
         QTest::newRow("dense film under dense flakes, dark skin") << scene(300) << 38 << 58 << 4;
+        // film over nearly all the skin the flakes leave: the skin's few
+        // small patches are still the skin, not the film
+        QTest::newRow("film over nearly all bare skin, dark skin, black hair") << scene(1037) << 28 << 52 << 5;
+        QTest::newRow("film over nearly all bare skin, dark skin, red hair") << scene(1069) << 60 << 37 << 10;
         // pale skin with no flakes: its brightest samples are no flakes' white,
         // and the edge from grey or dark strands to the skin is no flake
         QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
