@@ -36,7 +36,9 @@
 //   one moved clearly towards the film (any film colour and white balance)
 //   is that film, never the skin, whatever the votes (where film leaves
 //   almost no skin bare, a less compact hue under it counts too when it is
-//   clearly bluer: the film's yellow takes blue away). Strands are left out.
+//   clearly bluer: the film's yellow takes blue away; so does a darker one
+//   too rare to be a candidate, at least 1 sample in 1000). Strands are left
+//   out.
 //   Its colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover

@@ -257,6 +257,9 @@ private slots:
         // small patches are still the skin, not the film
         QTest::newRow("film over nearly all bare skin, dark skin, black hair") << scene(1037) << 28 << 52 << 5;
         QTest::newRow("film over nearly all bare skin, dark skin, red hair") << scene(1069) << 60 << 37 << 10;
+        // and where its hue is too rare to be a candidate of its own
+        QTest::newRow("film over nearly all bare skin, brown skin, white hair") << scene(282) << 48 << 50 << 10;
+        QTest::newRow("film over nearly all bare skin, dark skin, blond hair") << scene(935) << 46 << 52 << 12;
         // pale skin with no flakes: its brightest samples are no flakes' white,
         // and the edge from grey or dark strands to the skin is no flake
         QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
