@@ -766,7 +766,8 @@ private:
         if (!choisi)
             choisi = commun ? commun : &pics.front();
         // a hue that is another compact one under a film, whatever the
-        // colour of that film and the votes, is that film: the other lies under it.
+        // colour of that film and the votes, is that film: the other lies under it
+        // (a very pale skin near the flakes' white too; the flakes are not retained).
         // Where film leaves almost no skin bare, the skin's patches are small
         // and few of its samples are compact: a less compact hue still counts,
         // second, when it is clearly bluer
@@ -781,7 +782,7 @@ private:
             for (int passe = 0; passe < 2 && !sous; ++passe)
                 for (const auto &r : retenus) {
                     const size_t k = size_t(r.first - pics.data());
-                    if (r.first != choisi && !blanc[k] && sousFilm(k, passe == 1)
+                    if (r.first != choisi && sousFilm(k, passe == 1)
                         && filmSur(k, size_t(choisi - pics.data()))) {
                         sous = r.first;
                         break;

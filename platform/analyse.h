@@ -34,7 +34,8 @@
 //   skin. With no such edge (or too few votes to tell: fewer than one for
 //   1000 samples), the most common other hue. A hue that is another compact
 //   one moved clearly towards the film (any film colour and white balance)
-//   is that film, never the skin, whatever the votes (where film leaves
+//   is that film, never the skin, whatever the votes, even over a very pale
+//   skin near the flakes' white (where film leaves
 //   almost no skin bare, a less compact hue under it counts too when it is
 //   clearly bluer: the film's yellow takes blue away; so does a darker one
 //   too rare to be a candidate, at least 1 sample in 1000). Strands are left

@@ -260,6 +260,10 @@ private slots:
         // and where its hue is too rare to be a candidate of its own
         QTest::newRow("film over nearly all bare skin, brown skin, white hair") << scene(282) << 48 << 50 << 10;
         QTest::newRow("film over nearly all bare skin, dark skin, blond hair") << scene(935) << 46 << 52 << 12;
+        // a very pale skin is near the flakes' white: with no flakes, it is still the skin under the film
+        const quint32 voile = GraineReglage + 500299;
+        QTest::newRow("film over nearly all of a very pale scalp")
+            << genererScene(familleAleatoire(voile), 0.9, 0, voile).image << 91 << 0 << 5;
         // pale skin with no flakes: its brightest samples are no flakes' white,
         // and the edge from grey or dark strands to the skin is no flake
         QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
