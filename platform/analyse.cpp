@@ -51,6 +51,9 @@ constexpr float MargeFlocon = 1.05f; // flakes at least this much brighter than 
 constexpr int PartSous = 2;           // a colour under the chosen one with this share of its votes
 constexpr int PartPeauFlocons = 10; // the skin under flakes: at least 1/10 of their compact samples
 constexpr int PartCompacte = 3;     // the skin: at least 1/3 of its samples in patches of their own
+constexpr int PartPlagesPetites = 5; // 1/5 for a skin nearly all under film
+constexpr float PerteBleu = 0.25f;   // blue share lost under a film, of the chromaticity change
+constexpr int PlagesRares = 1000;    // and at least 1/1000 of the samples, when too rare for a candidate
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
 // spread of the film's red and blue against its green, from its own colour and the white balance
 constexpr float EcartFilmRouge = 0.1f;
@@ -614,26 +617,29 @@ private:
         // over a darker, clearly different candidate with a fair compact
         // area to lie on; on a bare very pale scalp the brightest samples
         // are the skin, and strands give no such area
-        std::vector<float> niveauPic(pics.size());
-        std::vector<char> blanc(pics.size(), 0);
-        for (size_t k = 0; k < pics.size(); ++k) {
-            const Pic &p = pics[k];
+        const auto niveauDe = [&](const Pic &p) {
             float somme = 0;
             for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
                 for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
                     somme += niveaux[size_t(di * Cases + dj)];
-            niveauPic[k] = somme / float(std::max(1, p.masse));
+            return somme / float(std::max(1, p.masse));
+        };
+        std::vector<float> niveauPic(pics.size());
+        std::vector<char> blanc(pics.size(), 0);
+        for (size_t k = 0; k < pics.size(); ++k) {
+            const Pic &p = pics[k];
+            niveauPic[k] = niveauDe(p);
             blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc && versBlanc(p) <= 1.5f / Cases * 3;
         }
-        // whether candidate q is candidate p under a film: clearly moved,
+        // whether hue q (level nq) is hue p under a film: clearly moved,
         // hardly darker (the film's yellow is about as bright as skin)
-        const auto filmSur = [&](size_t p, size_t q) {
+        const auto filmSurDe = [&](const Pic &p, float np, const Pic &q, float nq) {
             float cp[2], cq[2];
-            centre(pics[p], cp);
-            centre(pics[q], cq);
+            centre(p, cp);
+            centre(q, cq);
             // the film's yellow raises the green share of any skin; the
             // pale skin under a faint flake is redder and no greener
-            if (niveauPic[q] < NiveauSousFilm * niveauPic[p]
+            if (nq < NiveauSousFilm * np
                 || cq[1] - cp[1] < MonteeVert * std::hypot(cq[0] - cp[0], cq[1] - cp[1])
                 || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord // blotches differ less
                 || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
@@ -642,6 +648,15 @@ private:
                 if (dessous(cp, cq, c, 0, 0, false))
                     return true;
             return false;
+        };
+        const auto filmSur = [&](size_t p, size_t q) { return filmSurDe(pics[p], niveauPic[p], pics[q], niveauPic[q]); };
+        // whether hue s is clearly bluer than hue c: the film's yellow takes
+        // blue away, hair mixtures and blotches beside the skin do not
+        const auto plusBleu = [&](const Pic &s, const Pic &c) {
+            float cs[2], cc[2];
+            centre(s, cs);
+            centre(c, cc);
+            return (cc[0] + cc[1]) - (cs[0] + cs[1]) >= PerteBleu * std::hypot(cc[0] - cs[0], cc[1] - cs[1]);
         };
         // how many of each candidate's samples lie inside a patch of their
         // own chromaticity: most of the skin's, few of a strand's or a glint's
@@ -791,27 +806,65 @@ private:
             choisi = commun ? commun : &pics.front();
         // a hue that is another compact one under a film, whatever the
         // colour of that film and the votes, is that film: the other lies under it
+        // (a very pale skin near the flakes' white too; the flakes are not retained).
+        // Where film leaves almost no skin bare, the skin's patches are small
+        // and few of its samples are compact: a less compact hue still counts,
+        // second, when it is clearly bluer
+        const auto sousFilm = [&](size_t k, bool petitesPlages) {
+            if (!petitesPlages)
+                return compactes[k] * PartCompacte >= pics[k].masse;
+            return compactes[k] * PartCompacte < pics[k].masse && compactes[k] * PartPlagesPetites >= pics[k].masse
+                && plusBleu(pics[k], *choisi);
+        };
         for (size_t tour = 0; tour < retenus.size(); ++tour) {
             const Pic *sous = nullptr;
-            for (const auto &r : retenus) {
-                const size_t k = size_t(r.first - pics.data());
-                if (r.first != choisi && !blanc[k] && compactes[k] * PartCompacte >= r.first->masse
-                    && filmSur(k, size_t(choisi - pics.data()))) {
-                    sous = r.first;
-                    break;
+            for (int passe = 0; passe < 2 && !sous; ++passe)
+                for (const auto &r : retenus) {
+                    const size_t k = size_t(r.first - pics.data());
+                    if (r.first != choisi && sousFilm(k, passe == 1)
+                        && filmSur(k, size_t(choisi - pics.data()))) {
+                        sous = r.first;
+                        break;
+                    }
                 }
-            }
             if (!sous)
                 break;
             choisi = sous;
         }
+        // The skin may even be too rare to be a candidate: the fullest of the
+        // rarer hues the chosen one is a film over, darker, clearly bluer and
+        // with a fifth of its samples in patches of their own, is the skin.
+        Pic rare = { 0, 0, 0 };
+        const float niveauDessus = niveauPic[size_t(choisi - pics.data())];
+        float niveauChoisi = niveauDessus;
+        for (int i = 1; i < Cases; i += 3)
+            for (int j = 1; j < Cases; j += 3) {
+                const Pic p = { i, j, somme3[size_t(i * Cases + j)] };
+                if (p.masse * PlagesRares < total || p.masse * Candidats >= total || p.masse <= rare.masse)
+                    continue;
+                const float n = niveauDe(p);
+                if (n > niveauDessus || !plusBleu(p, *choisi) || !filmSurDe(p, n, *choisi, niveauDessus))
+                    continue;
+                int compactesRare = 0;
+                for (size_t e = 0; e < m_ech.size(); ++e)
+                    if (teintes[e].valable) {
+                        const int b = caseDe(teintes[e].c);
+                        compactesRare += std::abs(b / Cases - i) <= 1 && std::abs(b % Cases - j) <= 1 && compact(e);
+                    }
+                if (compactesRare * PartPlagesPetites >= p.masse) {
+                    rare = p;
+                    niveauChoisi = n;
+                }
+            }
+        if (rare.masse > 0)
+            choisi = &rare;
         // flakes over a fair part of the photo, clearly brighter than the
         // skin, with opaque cores: their own level tells the exposure, which
         // the skin's level against the rest of the photo does not (a few
         // bright samples may be glossy film, a near-white hue no brighter
         // than the skin is the skin, a flat faint layer has no cores)
         for (size_t k = 0; k < pics.size(); ++k)
-            if (floconsDenses(k) && niveauPic[k] >= MargeFlocon * niveauPic[size_t(choisi - pics.data())]
+            if (floconsDenses(k) && niveauPic[k] >= MargeFlocon * niveauChoisi
                 && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
                 m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
                 // and their hue the white balance (a warm light makes them

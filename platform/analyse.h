@@ -37,7 +37,11 @@
 //   hardly brighter (the redder patches of a blotchy pale skin gather the
 //   votes). A hue that is another compact one moved clearly towards the
 //   film (any film colour and white balance; greener, no bluer) is that
-//   film, never the skin, whatever the votes. Strands are left out.
+//   film, never the skin, whatever the votes, even over a very pale skin
+//   near the flakes' white (where film leaves almost no skin bare, a less
+//   compact hue under it counts too when it is clearly bluer: the film's
+//   yellow takes blue away; so does a darker one too rare to be a
+//   candidate, at least 1 sample in 1000). Strands are left out.
 //   Its colour is then kept on cells of 32 x 32 pixels from the bare skin of
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover

@@ -264,6 +264,17 @@ private slots:
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
         QTest::newRow("dense film under dense flakes, dark skin") << scene(300) << 38 << 58 << 4;
+        // film over nearly all the skin the flakes leave: the skin's few
+        // small patches are still the skin, not the film
+        QTest::newRow("film over nearly all bare skin, dark skin, black hair") << scene(1037) << 28 << 52 << 5;
+        QTest::newRow("film over nearly all bare skin, dark skin, red hair") << scene(1069) << 60 << 37 << 10;
+        // and where its hue is too rare to be a candidate of its own
+        QTest::newRow("film over nearly all bare skin, brown skin, white hair") << scene(282) << 48 << 50 << 10;
+        QTest::newRow("film over nearly all bare skin, dark skin, blond hair") << scene(935) << 46 << 52 << 12;
+        // a very pale skin is near the flakes' white: with no flakes, it is still the skin under the film
+        const quint32 voile = GraineReglage + 500299;
+        QTest::newRow("film over nearly all of a very pale scalp")
+            << genererScene(familleAleatoire(voile), 0.9, 0, voile).image << 91 << 0 << 5;
         // pale skin with no flakes: its brightest samples are no flakes' white,
         // and the edge from grey or dark strands to the skin is no flake
         QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
