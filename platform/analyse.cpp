@@ -55,6 +55,7 @@ constexpr int PartPlagesPetites = 5; // 1/5 for a skin nearly all under film
 constexpr float PerteBleu = 0.25f;   // blue share lost under a film, of the chromaticity change
 constexpr int PlagesRares = 1000;    // and at least 1/1000 of the samples, when too rare for a candidate
 constexpr float NiveauFlocon = 0.75f; // a candidate this bright against the flakes is flakes
+constexpr float NiveauPresFlocons = 0.9f; // near-white this bright against dense flakes, beside a darker skin
 // spread of the film's red and blue against its green, from its own colour and the white balance
 constexpr float EcartFilmRouge = 0.1f;
 constexpr float EcartFilmBleu = 0.18f;
@@ -743,9 +744,20 @@ private:
         for (const Pic &p : pics) {
             const size_t k = size_t(&p - pics.data());
             // near white: within half as far again as the flakes' own hues
-            const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons
-                && niveauPic[k] * MargeFlocon > niveauFlocons
-                && versBlanc(p) <= 1.5f * 1.5f / Cases * 3;
+            const bool presBlanc = versBlanc(p) <= 1.5f * 1.5f / Cases * 3;
+            // a little dimmer still, when a clearly darker compact hue that
+            // it is no film over lies beside it: that one is the skin
+            const auto peauSombre = [&] {
+                for (size_t q = 0; q < pics.size(); ++q)
+                    if (!blanc[q] && compactes[q] * PartCompacte >= pics[q].masse
+                        && niveauPic[q] <= NiveauSousFilm * niveauPic[k] && versBlanc(pics[q]) > 1.5f * 1.5f / Cases * 3
+                        && !filmSur(k, q))
+                        return true;
+                return false;
+            };
+            const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons && presBlanc
+                && (niveauPic[k] * MargeFlocon > niveauFlocons
+                    || (niveauPic[k] >= NiveauPresFlocons * niveauFlocons && peauSombre()));
             if (flocons[k] || commeFlocons)
                 continue;
             if (!commun)

@@ -31,7 +31,8 @@
 //   no such flakes the edges are read against the flakes' usual white, not
 //   the brightest samples' hue). A less common near-white hue about as
 //   bright as flakes over a fair part of the photo is more of them, never the
-//   skin. With no such edge (or too few votes to tell: fewer than one for
+//   skin; so is one at least 9/10 as bright beside a clearly darker
+//   compact hue it is no film over. With no such edge (or too few votes to tell: fewer than one for
 //   1000 samples), the most common other hue; with few (under one for 50),
 //   the most common one too when it is the voted one a little paler and
 //   hardly brighter (the redder patches of a blotchy pale skin gather the

@@ -284,6 +284,9 @@ private slots:
         // or film) is more flakes, not the skin
         QTest::newRow("dense flakes on pale skin, white hair") << scene(904) << 0 << 56 << 12;
         QTest::newRow("dense flakes on pale skin, grey hair") << scene(742) << 13 << 54 << 5;
+        // a little dimmer, beside a darker compact skin, and over little bare skin
+        QTest::newRow("dense flakes and film on pale skin, blond hair") << scene(1119) << 40 << 58 << 6;
+        QTest::newRow("dense flakes and film on brown skin, grey hair") << scene(933) << 34 << 65 << 5;
         // dense flakes on very pale skin under a dim exposure: the flakes
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
