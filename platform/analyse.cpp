@@ -741,6 +741,17 @@ private:
                 niveauFlocons = niveauPic[k];
                 masseFlocons = pics[k].masse;
             }
+        // flakes of varied hues: together over a fair part, the fullest tells their level
+        if (niveauFlocons <= 0) {
+            int masse = 0;
+            for (size_t k = 0; k < pics.size(); ++k)
+                masse += flocons[k] ? pics[k].masse : 0;
+            for (size_t k = 0; k < pics.size() && niveauFlocons <= 0 && masse * PartFlocons >= total; ++k)
+                if (flocons[k]) {
+                    niveauFlocons = niveauPic[k];
+                    masseFlocons = pics[k].masse;
+                }
+        }
         for (const Pic &p : pics) {
             const size_t k = size_t(&p - pics.data());
             // near white: within half as far again as the flakes' own hues
@@ -758,7 +769,11 @@ private:
             const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons && presBlanc
                 && (niveauPic[k] * MargeFlocon > niveauFlocons
                     || (niveauPic[k] >= NiveauPresFlocons * niveauFlocons && peauSombre()));
-            if (flocons[k] || commeFlocons)
+            // any skin is redder than green, whatever the light: a greener
+            // near-white hue is flakes of a greenish cast
+            float cp[2];
+            centre(p, cp);
+            if (flocons[k] || commeFlocons || (presBlanc && cp[0] < cp[1]))
                 continue;
             if (!commun)
                 commun = &p;

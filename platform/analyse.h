@@ -30,9 +30,10 @@
 //   them (on a bare very pale scalp the brightest hue is the skin, and with
 //   no such flakes the edges are read against the flakes' usual white, not
 //   the brightest samples' hue). A less common near-white hue about as
-//   bright as flakes over a fair part of the photo is more of them, never the
-//   skin; so is one at least 9/10 as bright beside a clearly darker
-//   compact hue it is no film over. With no such edge (or too few votes to tell: fewer than one for
+//   bright as flakes over a fair part of the photo (in one hue or several)
+//   is more of them, never the skin; so is one at least 9/10 as bright
+//   beside a clearly darker compact hue it is no film over, and any
+//   near-white hue greener than red (no skin is). With no such edge (or too few votes to tell: fewer than one for
 //   1000 samples), the most common other hue; with few (under one for 50),
 //   the most common one too when it is the voted one a little paler and
 //   hardly brighter (the redder patches of a blotchy pale skin gather the

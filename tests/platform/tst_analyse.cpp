@@ -287,6 +287,10 @@ private slots:
         // a little dimmer, beside a darker compact skin, and over little bare skin
         QTest::newRow("dense flakes and film on pale skin, blond hair") << scene(1119) << 40 << 58 << 6;
         QTest::newRow("dense flakes and film on brown skin, grey hair") << scene(933) << 34 << 65 << 5;
+        // flakes spread over several hues are dense all the same
+        QTest::newRow("flakes of varied hues on pale skin, grey hair") << scene(942) << 54 << 42 << 14;
+        // a greenish near-white hue is flakes, not a very pale skin
+        QTest::newRow("greenish flakes on very pale skin, red hair") << scene(996) << 4 << 52 << 5;
         // dense flakes on very pale skin under a dim exposure: the flakes
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
