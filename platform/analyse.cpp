@@ -71,6 +71,7 @@ constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
 constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film is put back with flakes on 1/5
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
+constexpr int PartFilmPhoto = 4;       // film on 1/4 of the photo's samples
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -944,7 +945,8 @@ private:
         for (int passe = 0; passe < 2; ++passe) {
             for (auto &v : cellules)
                 v.clear();
-            std::vector<int> couverts(m_ref.size(), 0), echantillons(m_ref.size(), 0), floconnes(m_ref.size(), 0);
+            std::vector<int> couverts(m_ref.size(), 0), echantillons(m_ref.size(), 0), floconnes(m_ref.size(), 0),
+                filmes(m_ref.size(), 0);
             const std::vector<Decomposition> decs = decompositions();
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
@@ -961,6 +963,7 @@ private:
                     const float b = dec.m[1][0] * d[0] + dec.m[1][1] * d[1] + dec.m[1][2] * d[2];
                     couverts[size_t(c)] += a > EcartPeau || b > EcartPeau;
                     floconnes[size_t(c)] += b > EcartPeau;
+                    filmes[size_t(c)] += a > EcartPeau;
                     if (a > EcartPeau || b > EcartPeau || a < -EcartPeauSous || b < -sousFlocon
                         || classer(d, dec, niveau2(s), m_seuils, nullptr, nullptr) != Peau)
                         continue;
@@ -990,10 +993,11 @@ private:
             // between dense flakes, a cell's reference drawn towards the
             // film takes the skin's hue back (greener blotches of a bare
             // scalp have no flakes around them)
-            qint64 floconnesPhoto = 0, echantillonsPhoto = 0;
+            qint64 floconnesPhoto = 0, echantillonsPhoto = 0, filmesPhoto = 0;
             for (size_t c = 0; c < m_ref.size(); ++c) {
                 floconnesPhoto += floconnes[c];
                 echantillonsPhoto += echantillons[c];
+                filmesPhoto += filmes[c];
             }
             if (floconnesPhoto * PartFloconsPhoto >= echantillonsPhoto)
                 ramenerTeinte(connu, teintePeau, [&](size_t c, const float *p, const float *q) {
@@ -1004,6 +1008,14 @@ private:
                         if (dessous(p, q, f, 0, 0, false))
                             return true;
                     return false;
+                });
+            // with film and flakes both over a fair part of the photo, a
+            // cell mostly covered whose skin moved towards the flakes'
+            // white took the thin edges of flakes for skin
+            if (floconnesPhoto * PartFlocons >= echantillonsPhoto && filmesPhoto * PartFilmPhoto >= echantillonsPhoto)
+                oterFlocons(connu, teintePeau, [&](size_t c, const float *p, const float *q) {
+                    return couverts[c] * 2 >= echantillons[c] && floconnes[c] * PartFloconsCellule >= echantillons[c]
+                        && dessous(p, q, cw, 0, 0, false);
                 });
             completer(connu);
             if (passe == 1)
@@ -1031,6 +1043,48 @@ private:
             r.c[0] = peau[0] * s;
             r.c[1] = peau[1] * s;
             r.c[2] = (1 - peau[0] - peau[1]) * s;
+        }
+    }
+
+    // Where dense flakes and film leave a cell no bare skin, what it takes
+    // for skin holds the thin edges of flakes too: its colour is the skin's
+    // hue `peau` plus some of the flakes'. A cell so moved towards their
+    // white (`dessus(cellule, peau, teinte)`) keeps the skin's part only.
+    template <class Dessus>
+    void oterFlocons(const std::vector<bool> &connu, const float peau[2], const Dessus &dessus)
+    {
+        // least squares of the cell's colour on the skin's hue and the flakes' colour
+        const float p[3] = { peau[0], peau[1], 1 - peau[0] - peau[1] };
+        float f[3];
+        for (int k = 0; k < 3; ++k)
+            f[k] = Flocon[k] * m_teinteFlocon.c[k];
+        float pp = 0, pf = 0, ff = 0;
+        for (int k = 0; k < 3; ++k) {
+            pp += p[k] * p[k];
+            pf += p[k] * f[k];
+            ff += f[k] * f[k];
+        }
+        const float det = pp * ff - pf * pf;
+        if (det <= 0)
+            return;
+        for (size_t c = 0; c < m_ref.size(); ++c) {
+            Rvb &r = m_ref[c];
+            const float s = r.c[0] + r.c[1] + r.c[2];
+            if (!connu[c] || s <= 0)
+                continue;
+            const float t[2] = { r.c[0] / s, r.c[1] / s };
+            if (!dessus(c, peau, t))
+                continue;
+            float rp = 0, rf = 0;
+            for (int k = 0; k < 3; ++k) {
+                rp += r.c[k] * p[k];
+                rf += r.c[k] * f[k];
+            }
+            const float peauPart = (rp * ff - rf * pf) / det, floconPart = (rf * pp - rp * pf) / det;
+            if (peauPart <= 0 || floconPart <= 0)
+                continue;
+            for (int k = 0; k < 3; ++k)
+                r.c[k] = peauPart * p[k];
         }
     }
 

@@ -299,6 +299,11 @@ private slots:
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
         QTest::newRow("film between dense flakes, pale skin, brown hair") << scene(568) << 32 << 62 << 5;
+        // film and flakes leave most cells no bare skin: what a cell takes
+        // for skin is drawn towards the flakes' white, and the film under
+        // that brighter reference is no film
+        QTest::newRow("film and flakes over very pale skin, black hair") << scene(852) << 61 << 33 << 12;
+        QTest::newRow("film and flakes over very pale skin, white hair") << scene(502) << 60 << 37 << 10;
         // under a warm light dense flakes are cream, not white: their cores
         // are no film
         const SceneCuir creme = genererScene(famille("olive skin, white hair, warm light, glints"), 0.1, 0.45, GraineReglage + 100141);
