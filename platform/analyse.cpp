@@ -70,7 +70,7 @@ constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
 constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film is put back with flakes on 1/5
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
-constexpr int PartCellulesFilm = 2;    // or on every cell when 1/2 of the cells read as the skin under film
+constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells read as the skin under film
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -962,9 +962,8 @@ private:
                     m_ref[c].c[k] = somme.c[k] / float(v.size() - debut);
             }
             // a cell's reference drawn towards the film takes the skin's hue
-            // back, between dense flakes or where most cells are so drawn
-            // (dense film); greener blotches of a bare scalp are a few cells
-            // with no flakes around them
+            // back, between dense flakes or where a fair part of the cells are
+            // so drawn (film over most of a cell leaves thin film for its skin)
             qint64 floconnesPhoto = 0, echantillonsPhoto = 0;
             for (size_t c = 0; c < m_ref.size(); ++c) {
                 floconnesPhoto += floconnes[c];
