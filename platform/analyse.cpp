@@ -72,6 +72,7 @@ constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hard
 constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film is put back with flakes on 1/5
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
 constexpr int PartFilmPhoto = 4;       // film on 1/4 of the photo's samples
+constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells read as the skin under film
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -990,24 +991,40 @@ private:
                 for (int k = 0; k < 3; ++k)
                     m_ref[c].c[k] = somme.c[k] / float(v.size() - debut);
             }
-            // between dense flakes, a cell's reference drawn towards the
-            // film takes the skin's hue back (greener blotches of a bare
-            // scalp have no flakes around them)
+            // a cell's reference drawn towards the film takes the skin's hue
+            // back, between dense flakes or where a fair part of the cells are
+            // so drawn (film over most of a cell leaves thin film for its skin)
             qint64 floconnesPhoto = 0, echantillonsPhoto = 0, filmesPhoto = 0;
             for (size_t c = 0; c < m_ref.size(); ++c) {
                 floconnesPhoto += floconnes[c];
                 echantillonsPhoto += echantillons[c];
                 filmesPhoto += filmes[c];
             }
-            if (floconnesPhoto * PartFloconsPhoto >= echantillonsPhoto)
-                ramenerTeinte(connu, teintePeau, [&](size_t c, const float *p, const float *q) {
-                    if (floconnes[c] * PartFloconsCellule < echantillons[c]
-                        || q[1] - p[1] < MonteeVert * std::hypot(q[0] - p[0], q[1] - p[1]))
-                        return false;
-                    for (const float *f : cfs)
-                        if (dessous(p, q, f, 0, 0, false))
-                            return true;
+            const auto versFilm = [&](const float *p, const float *q) {
+                if (q[1] - p[1] < MonteeVert * std::hypot(q[0] - p[0], q[1] - p[1]))
                     return false;
+                for (const float *f : cfs)
+                    if (dessous(p, q, f, 0, 0, false))
+                        return true;
+                return false;
+            };
+            std::vector<char> tiree(m_ref.size(), 0);
+            int tirees = 0, connues = 0;
+            for (size_t c = 0; c < m_ref.size(); ++c) {
+                const Rvb &r = m_ref[c];
+                const float s = r.c[0] + r.c[1] + r.c[2];
+                if (!connu[c] || s <= 0)
+                    continue;
+                const float t[2] = { r.c[0] / s, r.c[1] / s };
+                tiree[c] = versFilm(teintePeau, t);
+                tirees += tiree[c];
+                ++connues;
+            }
+            const bool parFlocons = floconnesPhoto * PartFloconsPhoto >= echantillonsPhoto;
+            const bool parFilm = tirees * PartCellulesFilm >= connues;
+            if (parFlocons || parFilm)
+                ramenerTeinte(connu, teintePeau, [&](size_t c, const float *, const float *) {
+                    return tiree[c] && (parFilm || floconnes[c] * PartFloconsCellule >= echantillons[c]);
                 });
             // with film and flakes both over a fair part of the photo, a
             // cell mostly covered whose skin moved towards the flakes'

@@ -48,12 +48,13 @@
 //   each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover
 //   most of a cell, the half of those samples moved least towards them;
-//   among dense flakes, a cell whose skin reads as the skin hue moved
-//   towards the film takes that hue back at its own level; with film on a
-//   quarter and flakes on an eighth of the photo, a cell at least half
-//   covered whose skin reads as the skin hue moved towards the flakes' white
-//   keeps only the skin hue's part of its colour, the rest being the
-//   flakes' colour: it took the thin edges of flakes for skin), so vignetting,
+//   among dense flakes, or where an eighth of the cells or more read so
+//   (dense film), a cell whose skin reads as the skin hue moved towards
+//   the film takes that hue back at its own level; with film on a quarter
+//   and flakes on an eighth of the photo, a cell at least half covered
+//   whose skin reads as the skin hue moved towards the flakes' white keeps
+//   only the skin hue's part of its colour, the rest being the flakes'
+//   colour: it took the thin edges of flakes for skin), so vignetting,
 //   exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both

@@ -276,6 +276,12 @@ private slots:
         QTest::newRow("film over nearly all bare skin, dark skin, blond hair") << scene(935) << 46 << 52 << 12;
         // a very pale skin is near the flakes' white: with no flakes, it is still the skin under the film
         QTest::newRow("film over nearly all of a very pale scalp") << tiree(500299, 0.9, 0) << 91 << 0 << 5;
+        // film over most of the scalp leaves thin film for the skin of many
+        // cells: those take the skin's hue back
+        QTest::newRow("dense film on olive skin, black hair") << scene(954) << 71 << 0 << 5;
+        QTest::newRow("dense film on brown skin, red hair") << scene(962) << 50 << 0 << 5;
+        QTest::newRow("film over most of warm skin, red hair")
+            << genererScene(famille("warm skin, red hair"), 0.9, 0, GraineReglage + 500037).image << 91 << 0 << 5;
         // pale skin with no flakes: its brightest samples are no flakes' white,
         // and the edge from grey or dark strands to the skin is no flake
         QTest::newRow("bare pale scalp, grey hair") << scene(202) << 0 << 0 << 5;
