@@ -65,6 +65,7 @@ constexpr float PerteVert = 3.f;      // green share a film pixel may lose to no
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
+constexpr int PartFloconsTous = 4;    // all the flakes' hues with 1/4: even when dim
 constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes, or blotches
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
@@ -871,9 +872,15 @@ private:
         // skin, with opaque cores: their own level tells the exposure, which
         // the skin's level against the rest of the photo does not (a few
         // bright samples may be glossy film, a near-white hue no brighter
-        // than the skin is the skin, a flat faint layer has no cores)
+        // than the skin is the skin, a flat faint layer has no cores); where
+        // all their hues together cover a quarter of the photo, dim flakes
+        // need only be brighter than the skin
+        int masseTousFlocons = 0;
         for (size_t k = 0; k < pics.size(); ++k)
-            if (floconsDenses(k) && niveauPic[k] >= MargeFlocon * niveauChoisi
+            masseTousFlocons += flocons[k] ? pics[k].masse : 0;
+        const float margeDenses = masseTousFlocons * PartFloconsTous >= total ? 1.f : MargeFlocon;
+        for (size_t k = 0; k < pics.size(); ++k)
+            if (floconsDenses(k) && niveauPic[k] >= margeDenses * niveauChoisi
                 && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
                 m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
                 // and their hue the white balance (a warm light makes them
