@@ -73,7 +73,8 @@ constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film i
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
 
 constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
-constexpr float PartBleuFilm = 0.5f; // of its blue lost against red that a flake on it may keep
+constexpr float PartBleuFilm = 0.5f; // a flake on it hides at least half of it
+constexpr float PartFilmFlocon = 0.6f;
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -109,9 +110,11 @@ struct Decomposition
     // green share gained, in levels, is vert . d: a film is greener than any
     // skin, a redder patch of the skin less green
     float vert[3];
-    // least blue gain against red of a flake: 0, or below it where a flake
-    // lies on film, which took blue away from what the flake leaves showing
+    // least blue gain against red of a flake: 0, or below it for a flake
+    // lying on film (at most `filmFlocon` of it left showing), as the film
+    // took blue away
     float bleuFlocon = 0;
+    float filmFlocon = 0;
 
     // `lumiere`: the light falling there, 1 at the best lit part of the
     // photo; `eclat`: the flakes' level there against `Flocon`; `teinte`:
@@ -195,7 +198,7 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     // film's yellow a small change is a large film fraction (a flake on film)
     const bool plusFlocon = b * dec.pas[1] >= a * dec.pas[0];
     // flakes are whiter than any skin: blue gains on red, where film takes it away
-    const bool blanchit = d[2] - d[0] >= dec.bleuFlocon;
+    const bool blanchit = d[2] >= d[0] || (d[2] - d[0] >= dec.bleuFlocon && a <= dec.filmFlocon);
     if (surLaLigne && b >= s.flocon && plusFlocon && blanchit)
         return CandFlocon;
     const float vert = dec.vert[0] * d[0] + dec.vert[1] * d[1] + dec.vert[2] * d[2];
@@ -247,14 +250,16 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     const __m128 plusFlocon = _mm_cmpge_ps(poidsFlocon, poidsFilm);
     const __m128 vert = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(dec.vert[0]), d[0]), _mm_mul_ps(_mm_set1_ps(dec.vert[1]), d[1])),
                                    _mm_mul_ps(_mm_set1_ps(dec.vert[2]), d[2]));
-    const __m128 blanchit = _mm_cmpge_ps(_mm_sub_ps(d[2], d[0]), _mm_set1_ps(dec.bleuFlocon));
+    const __m128 blanchit = _mm_or_ps(_mm_cmpge_ps(d[2], d[0]),
+                                      _mm_and_ps(_mm_cmpge_ps(_mm_sub_ps(d[2], d[0]), _mm_set1_ps(dec.bleuFlocon)),
+                                                 _mm_cmple_ps(ab[0], _mm_set1_ps(dec.filmFlocon))));
     const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
                                                                          plusFlocon)),
                                       blanchit);
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
                             _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(poidsFlocon, poidsFilm)),
-                                                 _mm_cmplt_ps(_mm_sub_ps(d[2], d[0]), _mm_set1_ps(dec.bleuFlocon))),
+                                                 _mm_andnot_ps(blanchit, _mm_castsi128_ps(_mm_set1_epi32(-1)))),
                                        _mm_and_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)),
                                                   _mm_cmpge_ps(vert, _mm_set1_ps(-PerteVert))))));
     const __m128 cAutre =
@@ -1003,15 +1008,16 @@ private:
 
     // A flake lying on film leaves some of the film's yellow showing: against
     // the skin its blue may gain less than its red. Where film covers a fair
-    // part of a cell, a flake there only needs to lose less blue against red
-    // than a share of what that film loses.
+    // part of a cell, a flake there that hides at least half of that film
+    // (its film fraction at most half the film's) only needs to lose less
+    // blue against red than half of what the film loses.
     void bleuSousFilm()
     {
-        m_bleuFlocon.assign(m_ref.size(), 0.f);
+        m_bleuFlocon.assign(m_ref.size(), { 0.f, 0.f });
         if (m_vide)
             return;
         const std::vector<Decomposition> decs = decompositions();
-        std::vector<std::vector<float>> pertes(m_ref.size());
+        std::vector<std::vector<float>> pertes(m_ref.size()), fractions(m_ref.size());
         std::vector<int> echantillons(m_ref.size(), 0);
         for (int y = 0; y < m_He; ++y)
             for (int x = 0; x < m_Le; ++x) {
@@ -1019,15 +1025,20 @@ private:
                 const Rvb &p = m_ech[size_t(y * m_Le + x)], &s = m_ref[c];
                 const float d[3] = { p.c[0] - s.c[0], p.c[1] - s.c[1], p.c[2] - s.c[2] };
                 ++echantillons[c];
-                if (classer(d, decs[c], niveau2(s), m_seuils, nullptr, nullptr) == CandFilm)
+                float a = 0;
+                if (classer(d, decs[c], niveau2(s), m_seuils, &a, nullptr) == CandFilm) {
                     pertes[c].push_back(d[2] - d[0]);
+                    fractions[c].push_back(a);
+                }
             }
-        for (size_t c = 0; c < m_ref.size(); ++c) {
-            std::vector<float> &v = pertes[c];
-            if (v.size() * PartFilmCellule < size_t(echantillons[c]))
-                continue;
+        const auto mediane = [](std::vector<float> &v) {
             std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-            m_bleuFlocon[c] = std::min(0.f, PartBleuFilm * v[v.size() / 2]);
+            return v[v.size() / 2];
+        };
+        for (size_t c = 0; c < m_ref.size(); ++c) {
+            if (pertes[c].size() * PartFilmCellule < size_t(echantillons[c]))
+                continue;
+            m_bleuFlocon[c] = { std::min(0.f, PartBleuFilm * mediane(pertes[c])), PartFilmFlocon * mediane(fractions[c]) };
         }
     }
 
@@ -1133,8 +1144,10 @@ private:
         for (size_t c = 0; c < m_ref.size(); ++c)
         {
             decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat, m_teinteFlocon);
-            if (c < m_bleuFlocon.size())
-                decs.back().bleuFlocon = m_bleuFlocon[c];
+            if (c < m_bleuFlocon.size()) {
+                decs.back().bleuFlocon = m_bleuFlocon[c].first;
+                decs.back().filmFlocon = m_bleuFlocon[c].second;
+            }
         }
         return decs;
     }
@@ -1374,7 +1387,7 @@ private:
     float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`
     Rvb m_teinteFlocon = { { 1.f, 1.f, 1.f } }; // and their hue, channel by channel
     bool m_floconsDenses = false;
-    std::vector<float> m_bleuFlocon; // per cell, see Decomposition::bleuFlocon
+    std::vector<std::pair<float, float>> m_bleuFlocon; // per cell: Decomposition::bleuFlocon, filmFlocon
 };
 
 // What both measurements of one photo share: the kept film and flakes over

@@ -288,6 +288,12 @@ private slots:
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
         QTest::newRow("dense flakes on very pale skin, blond hair, dim") << scene(22) << 9 << 54 << 7;
+        // flakes lying on film on a pale skin keep some of its yellow: they
+        // are still flakes, not film or hair
+        QTest::newRow("flakes on film, pale skin, grey hair") << scene(745) << 39 << 53 << 5;
+        QTest::newRow("flakes on film, very pale skin, brown hair") << scene(314) << 41 << 49 << 5;
+        // and dim ones, split over several near-white hues, still tell the exposure
+        QTest::newRow("dim flakes on film, very pale skin, grey hair") << scene(20) << 53 << 42 << 10;
         // film between dense flakes: the little bare skin a cell shows is
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
