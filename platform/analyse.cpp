@@ -73,8 +73,8 @@ constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film i
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
 
 constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
-constexpr float PartBleuFilm = 0.5f; // a flake on it hides at least half of it
-constexpr float PartFilmFlocon = 0.6f;
+constexpr float PartBleuFilm = 0.5f;  // a flake on it loses less than this share of its blue against red
+constexpr float PartFilmFlocon = 0.6f; // and shows less than this share of its film fraction
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -1008,8 +1008,8 @@ private:
 
     // A flake lying on film leaves some of the film's yellow showing: against
     // the skin its blue may gain less than its red. Where film covers a fair
-    // part of a cell, a flake there that hides at least half of that film
-    // (its film fraction at most half the film's) only needs to lose less
+    // part of a cell, a flake there that hides a fair part of that film
+    // (its film fraction under 0.6 of the film's) only needs to lose less
     // blue against red than half of what the film loses.
     void bleuSousFilm()
     {
@@ -1141,8 +1141,7 @@ private:
     {
         std::vector<Decomposition> decs;
         decs.reserve(m_ref.size());
-        for (size_t c = 0; c < m_ref.size(); ++c)
-        {
+        for (size_t c = 0; c < m_ref.size(); ++c) {
             decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat, m_teinteFlocon);
             if (c < m_bleuFlocon.size()) {
                 decs.back().bleuFlocon = m_bleuFlocon[c].first;
