@@ -1036,7 +1036,7 @@ private:
             return v[v.size() / 2];
         };
         for (size_t c = 0; c < m_ref.size(); ++c) {
-            if (pertes[c].size() * PartFilmCellule < size_t(echantillons[c]))
+            if (pertes[c].empty() || pertes[c].size() * PartFilmCellule < size_t(echantillons[c]))
                 continue;
             m_bleuFlocon[c] = { std::min(0.f, PartBleuFilm * mediane(pertes[c])), PartFilmFlocon * mediane(fractions[c]) };
         }

@@ -737,6 +737,8 @@ private slots:
         QTest::addRow("1 x 1") << peau(1, 1);
         QTest::addRow("3 x 2") << peau(3, 2);
         QTest::addRow("odd size") << poser(peau(37, 29), QRect(0, 0, 18, 29), Flocon, 0.9);
+        // the last row of cells holds no sample
+        QTest::addRow("cells without samples") << poser(peau(333, 97), QRect(0, 0, 200, 97), Film, 0.5);
         QTest::addRow("grey-level photo") << poser(peau(), QRect(0, 0, 100, 80), Flocon, 0.9).convertToFormat(QImage::Format_Grayscale8);
         QTest::addRow("indexed colours") << poser(peau(), QRect(0, 0, 100, 80), Film, 0.5).convertToFormat(QImage::Format_Indexed8);
     }
