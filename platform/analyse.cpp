@@ -66,6 +66,7 @@ constexpr float PerteVert = 3.f;      // green share a film pixel may lose to no
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
+constexpr int PartFloconsTous = 4;    // all the flakes' hues with 1/4: even when dim
 constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes, or blotches
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
@@ -73,6 +74,10 @@ constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film i
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
 constexpr int PartFilmPhoto = 4;       // film on 1/4 of the photo's samples
 constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells read as the skin under film
+
+constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
+constexpr float PartBleuFilm = 0.5f;  // a flake on it loses less than this share of its blue against red
+constexpr float PartFilmFlocon = 0.6f; // and shows less than this share of its film fraction
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -108,6 +113,11 @@ struct Decomposition
     // green share gained, in levels, is vert . d: a film is greener than any
     // skin, a redder patch of the skin less green
     float vert[3];
+    // least blue gain against red of a flake: 0, or below it for a flake
+    // lying on film (at most `filmFlocon` of it left showing), as the film
+    // took blue away
+    float bleuFlocon = 0;
+    float filmFlocon = 0;
 
     // `lumiere`: the light falling there, 1 at the best lit part of the
     // photo; `eclat`: the flakes' level there against `Flocon`; `teinte`:
@@ -191,10 +201,11 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     // film's yellow a small change is a large film fraction (a flake on film)
     const bool plusFlocon = b * dec.pas[1] >= a * dec.pas[0];
     // flakes are whiter than any skin: blue gains on red, where film takes it away
-    if (surLaLigne && b >= s.flocon && plusFlocon && d[2] >= d[0])
+    const bool blanchit = d[2] >= d[0] || (d[2] - d[0] >= dec.bleuFlocon && a <= dec.filmFlocon);
+    if (surLaLigne && b >= s.flocon && plusFlocon && blanchit)
         return CandFlocon;
     const float vert = dec.vert[0] * d[0] + dec.vert[1] * d[1] + dec.vert[2] * d[2];
-    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || d[2] < d[0]) && b > -2 * EcartPeau
+    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || !blanchit) && b > -2 * EcartPeau
         && vert >= -PerteVert)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
@@ -242,13 +253,16 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     const __m128 plusFlocon = _mm_cmpge_ps(poidsFlocon, poidsFilm);
     const __m128 vert = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(dec.vert[0]), d[0]), _mm_mul_ps(_mm_set1_ps(dec.vert[1]), d[1])),
                                    _mm_mul_ps(_mm_set1_ps(dec.vert[2]), d[2]));
+    const __m128 blanchit = _mm_or_ps(_mm_cmpge_ps(d[2], d[0]),
+                                      _mm_and_ps(_mm_cmpge_ps(_mm_sub_ps(d[2], d[0]), _mm_set1_ps(dec.bleuFlocon)),
+                                                 _mm_cmple_ps(ab[0], _mm_set1_ps(dec.filmFlocon))));
     const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
                                                                          plusFlocon)),
-                                      _mm_cmpge_ps(d[2], d[0]));
+                                      blanchit);
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
                             _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(poidsFlocon, poidsFilm)),
-                                                 _mm_cmplt_ps(d[2], d[0])),
+                                                 _mm_andnot_ps(blanchit, _mm_castsi128_ps(_mm_set1_epi32(-1)))),
                                        _mm_and_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)),
                                                   _mm_cmpge_ps(vert, _mm_set1_ps(-PerteVert))))));
     const __m128 cAutre =
@@ -290,6 +304,7 @@ public:
         H = image.height();
         lisser(image);
         referencePeau();
+        bleuSousFilm();
         classerPixels();
     }
 
@@ -891,9 +906,15 @@ private:
         // skin, with opaque cores: their own level tells the exposure, which
         // the skin's level against the rest of the photo does not (a few
         // bright samples may be glossy film, a near-white hue no brighter
-        // than the skin is the skin, a flat faint layer has no cores)
+        // than the skin is the skin, a flat faint layer has no cores); where
+        // all their hues together cover a quarter of the photo, dim flakes
+        // need only be brighter than the skin
+        int masseTousFlocons = 0;
         for (size_t k = 0; k < pics.size(); ++k)
-            if (floconsDenses(k) && niveauPic[k] >= MargeFlocon * niveauChoisi
+            masseTousFlocons += flocons[k] ? pics[k].masse : 0;
+        const float margeDenses = masseTousFlocons * PartFloconsTous >= total ? 1.f : MargeFlocon;
+        for (size_t k = 0; k < pics.size(); ++k)
+            if (floconsDenses(k) && niveauPic[k] >= margeDenses * niveauChoisi
                 && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
                 m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
                 // and their hue the white balance (a warm light makes them
@@ -1041,6 +1062,42 @@ private:
         }
     }
 
+    // A flake lying on film leaves some of the film's yellow showing: against
+    // the skin its blue may gain less than its red. Where film covers a fair
+    // part of a cell, a flake there that hides a fair part of that film
+    // (its film fraction under 0.6 of the film's) only needs to lose less
+    // blue against red than half of what the film loses.
+    void bleuSousFilm()
+    {
+        m_bleuFlocon.assign(m_ref.size(), { 0.f, 0.f });
+        if (m_vide)
+            return;
+        const std::vector<Decomposition> decs = decompositions();
+        std::vector<std::vector<float>> pertes(m_ref.size()), fractions(m_ref.size());
+        std::vector<int> echantillons(m_ref.size(), 0);
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                const size_t c = size_t(cellule(x, y));
+                const Rvb &p = m_ech[size_t(y * m_Le + x)], &s = m_ref[c];
+                const float d[3] = { p.c[0] - s.c[0], p.c[1] - s.c[1], p.c[2] - s.c[2] };
+                ++echantillons[c];
+                float a = 0;
+                if (classer(d, decs[c], niveau2(s), m_seuils, &a, nullptr) == CandFilm) {
+                    pertes[c].push_back(d[2] - d[0]);
+                    fractions[c].push_back(a);
+                }
+            }
+        const auto mediane = [](std::vector<float> &v) {
+            std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        for (size_t c = 0; c < m_ref.size(); ++c) {
+            if (pertes[c].empty() || pertes[c].size() * PartFilmCellule < size_t(echantillons[c]))
+                continue;
+            m_bleuFlocon[c] = { std::min(0.f, PartBleuFilm * mediane(pertes[c])), PartFilmFlocon * mediane(fractions[c]) };
+        }
+    }
+
     // Where film and flakes leave little bare skin in a cell, the samples it
     // takes for it are mostly thin film: its chromaticity moves from the
     // skin's towards the film's. A cell whose chromaticity is the skin's
@@ -1182,8 +1239,13 @@ private:
     {
         std::vector<Decomposition> decs;
         decs.reserve(m_ref.size());
-        for (size_t c = 0; c < m_ref.size(); ++c)
+        for (size_t c = 0; c < m_ref.size(); ++c) {
             decs.emplace_back(m_ref[c], m_lumiere[c], m_eclat, m_teinteFlocon);
+            if (c < m_bleuFlocon.size()) {
+                decs.back().bleuFlocon = m_bleuFlocon[c].first;
+                decs.back().filmFlocon = m_bleuFlocon[c].second;
+            }
+        }
         return decs;
     }
 
@@ -1422,6 +1484,7 @@ private:
     float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`
     Rvb m_teinteFlocon = { { 1.f, 1.f, 1.f } }; // and their hue, channel by channel
     bool m_floconsDenses = false;
+    std::vector<std::pair<float, float>> m_bleuFlocon; // per cell: Decomposition::bleuFlocon, filmFlocon
 };
 
 // What both measurements of one photo share: the kept film and flakes over

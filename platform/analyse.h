@@ -62,12 +62,18 @@
 //   brighter than the skin; dense flakes clearly brighter than the skin,
 //   with cores above their mean, give their own level for the flakes' colour,
 //   as a dim exposure makes them greyer, and their own hue when it is clearly
-//   nearer white than the skin, as a warm light makes them cream); the two
+//   nearer white than the skin, as a warm light makes them cream; where all
+//   the flakes' hues together cover a quarter of the photo, dim flakes only
+//   brighter than the skin do too); the two
 //   fractions are what the thresholds are compared with; a pixel over both
 //   thresholds is what it moves towards more (on a skin close to the film's yellow, where a small
 //   change is a large film fraction, the fractions are weighed by the length
 //   of the two moves, the film's taken 2.5 times). A pixel whose blue gains
-//   less than its red is no flake (flakes are whiter than any skin), one
+//   less than its red is no flake (flakes are whiter than any skin), unless
+//   film covers a quarter of its cell and the pixel hides at least 40 % of
+//   that film (film fraction under 0.6 of the film's median there) and
+//   loses less blue against red than half of what the film does (a flake on
+//   film keeps some of its yellow); one
 //   whose green share falls is no film (a film is greener than any skin). A
 //   pixel off both lines (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in

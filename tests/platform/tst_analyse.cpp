@@ -301,6 +301,12 @@ private slots:
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
         QTest::newRow("dense flakes on very pale skin, blond hair, dim") << scene(22) << 9 << 54 << 7;
+        // flakes lying on film on a pale skin keep some of its yellow: they
+        // are still flakes, not film or hair
+        QTest::newRow("flakes on film, pale skin, grey hair") << scene(745) << 39 << 53 << 5;
+        QTest::newRow("flakes on film, very pale skin, brown hair") << scene(314) << 41 << 49 << 5;
+        // and dim ones, split over several near-white hues, still tell the exposure
+        QTest::newRow("dim flakes on film, very pale skin, grey hair") << scene(20) << 53 << 42 << 10;
         // film between dense flakes: the little bare skin a cell shows is
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
@@ -749,6 +755,8 @@ private slots:
         QTest::addRow("1 x 1") << peau(1, 1);
         QTest::addRow("3 x 2") << peau(3, 2);
         QTest::addRow("odd size") << poser(peau(37, 29), QRect(0, 0, 18, 29), Flocon, 0.9);
+        // the last row of cells holds no sample
+        QTest::addRow("cells without samples") << poser(peau(333, 97), QRect(0, 0, 200, 97), Film, 0.5);
         QTest::addRow("grey-level photo") << poser(peau(), QRect(0, 0, 100, 80), Flocon, 0.9).convertToFormat(QImage::Format_Grayscale8);
         QTest::addRow("indexed colours") << poser(peau(), QRect(0, 0, 100, 80), Film, 0.5).convertToFormat(QImage::Format_Indexed8);
     }
