@@ -753,32 +753,31 @@ private:
         int masseFlocons = 0;
         // flakes over a fair part of the photo
         const auto floconsDenses = [&](size_t k) { return flocons[k] && pics[k].masse * PartFlocons >= total; };
+        int masseTousFlocons = 0; // all the flakes' hues together
+        for (size_t k = 0; k < pics.size(); ++k)
+            masseTousFlocons += flocons[k] ? pics[k].masse : 0;
         for (size_t k = 0; k < pics.size() && niveauFlocons <= 0; ++k)
             if (floconsDenses(k)) {
                 niveauFlocons = niveauPic[k];
                 masseFlocons = pics[k].masse;
             }
         // flakes of varied hues: together over a fair part, the fullest tells their level
-        if (niveauFlocons <= 0) {
-            int masse = 0;
-            for (size_t k = 0; k < pics.size(); ++k)
-                masse += flocons[k] ? pics[k].masse : 0;
-            for (size_t k = 0; k < pics.size() && niveauFlocons <= 0 && masse * PartFlocons >= total; ++k)
-                if (flocons[k]) {
-                    niveauFlocons = niveauPic[k];
-                    masseFlocons = pics[k].masse;
-                }
-        }
+        for (size_t k = 0; k < pics.size() && niveauFlocons <= 0 && masseTousFlocons * PartFlocons >= total; ++k)
+            if (flocons[k]) {
+                niveauFlocons = niveauPic[k];
+                masseFlocons = pics[k].masse;
+            }
+        // near white: within half as far again as the flakes' own hues
+        const auto presDuBlanc = [&](const Pic &p) { return versBlanc(p) <= 1.5f * 1.5f / Cases * 3; };
         for (const Pic &p : pics) {
             const size_t k = size_t(&p - pics.data());
-            // near white: within half as far again as the flakes' own hues
-            const bool presBlanc = versBlanc(p) <= 1.5f * 1.5f / Cases * 3;
+            const bool presBlanc = presDuBlanc(p);
             // a little dimmer still, when a clearly darker compact hue that
             // it is no film over lies beside it: that one is the skin
             const auto peauSombre = [&] {
                 for (size_t q = 0; q < pics.size(); ++q)
                     if (!blanc[q] && compactes[q] * PartCompacte >= pics[q].masse
-                        && niveauPic[q] <= NiveauSousFilm * niveauPic[k] && versBlanc(pics[q]) > 1.5f * 1.5f / Cases * 3
+                        && niveauPic[q] <= NiveauSousFilm * niveauPic[k] && !presDuBlanc(pics[q])
                         && !filmSur(k, q))
                         return true;
                 return false;
@@ -909,9 +908,6 @@ private:
         // than the skin is the skin, a flat faint layer has no cores); where
         // all their hues together cover a quarter of the photo, dim flakes
         // need only be brighter than the skin
-        int masseTousFlocons = 0;
-        for (size_t k = 0; k < pics.size(); ++k)
-            masseTousFlocons += flocons[k] ? pics[k].masse : 0;
         const float margeDenses = masseTousFlocons * PartFloconsTous >= total ? 1.f : MargeFlocon;
         for (size_t k = 0; k < pics.size(); ++k)
             if (floconsDenses(k) && niveauPic[k] >= margeDenses * niveauChoisi
@@ -1032,11 +1028,9 @@ private:
             std::vector<char> tiree(m_ref.size(), 0);
             int tirees = 0, connues = 0;
             for (size_t c = 0; c < m_ref.size(); ++c) {
-                const Rvb &r = m_ref[c];
-                const float s = r.c[0] + r.c[1] + r.c[2];
-                if (!connu[c] || s <= 0)
+                float t[2];
+                if (!connu[c] || !teinteCellule(c, t))
                     continue;
-                const float t[2] = { r.c[0] / s, r.c[1] / s };
                 tiree[c] = versFilm(teintePeau, t);
                 tirees += tiree[c];
                 ++connues;
@@ -1044,7 +1038,7 @@ private:
             const bool parFlocons = floconnesPhoto * PartFloconsPhoto >= echantillonsPhoto;
             const bool parFilm = tirees * PartCellulesFilm >= connues;
             if (parFlocons || parFilm)
-                ramenerTeinte(connu, teintePeau, [&](size_t c, const float *, const float *) {
+                ramenerTeinte(teintePeau, [&](size_t c) {
                     return tiree[c] && (parFilm || floconnes[c] * PartFloconsCellule >= echantillons[c]);
                 });
             // with film and flakes both over a fair part of the photo, a
@@ -1098,22 +1092,31 @@ private:
         }
     }
 
+    // The chromaticity of cell c's skin; false for a black one.
+    bool teinteCellule(size_t c, float t[2]) const
+    {
+        const Rvb &r = m_ref[c];
+        const float s = r.c[0] + r.c[1] + r.c[2];
+        if (s <= 0)
+            return false;
+        t[0] = r.c[0] / s;
+        t[1] = r.c[1] / s;
+        return true;
+    }
+
     // Where film and flakes leave little bare skin in a cell, the samples it
     // takes for it are mostly thin film: its chromaticity moves from the
-    // skin's towards the film's. A cell whose chromaticity is the skin's
-    // `peau` moved so (`dessus(cellule, peau, teinte)`) takes the skin's, at
-    // its own level (the film is about as bright as the skin).
-    template <class Dessus>
-    void ramenerTeinte(const std::vector<bool> &connu, const float peau[2], const Dessus &dessus)
+    // skin's towards the film's. A cell so moved (`tiree(cellule)`) takes
+    // the skin's chromaticity `peau`, at its own level (the film is about as
+    // bright as the skin).
+    template <class Tiree>
+    void ramenerTeinte(const float peau[2], const Tiree &tiree)
     {
         for (size_t c = 0; c < m_ref.size(); ++c) {
+            if (!tiree(c))
+                continue;
             Rvb &r = m_ref[c];
             const float s = r.c[0] + r.c[1] + r.c[2];
-            if (!connu[c] || s <= 0)
-                continue;
-            const float t[2] = { r.c[0] / s, r.c[1] / s };
-            if (!dessus(c, peau, t))
-                continue;
             r.c[0] = peau[0] * s;
             r.c[1] = peau[1] * s;
             r.c[2] = (1 - peau[0] - peau[1]) * s;
@@ -1142,13 +1145,10 @@ private:
         if (det <= 0)
             return;
         for (size_t c = 0; c < m_ref.size(); ++c) {
+            float t[2];
+            if (!connu[c] || !teinteCellule(c, t) || !dessus(c, peau, t))
+                continue;
             Rvb &r = m_ref[c];
-            const float s = r.c[0] + r.c[1] + r.c[2];
-            if (!connu[c] || s <= 0)
-                continue;
-            const float t[2] = { r.c[0] / s, r.c[1] / s };
-            if (!dessus(c, peau, t))
-                continue;
             float rp = 0, rf = 0;
             for (int k = 0; k < 3; ++k) {
                 rp += r.c[k] * p[k];
