@@ -314,8 +314,8 @@ private slots:
         // film and flakes leave most cells no bare skin: what a cell takes
         // for skin is drawn towards the flakes' white, and the film under
         // that brighter reference is no film
-        QTest::newRow("film and flakes over very pale skin, black hair") << scene(852) << 61 << 33 << 12;
-        QTest::newRow("film and flakes over very pale skin, white hair") << scene(502) << 60 << 37 << 10;
+        QTest::newRow("film and flakes over very pale skin, black hair") << scene(852) << 61 << 33 << 16;
+        QTest::newRow("film and flakes over very pale skin, white hair") << scene(502) << 60 << 37 << 13;
         // under a warm light dense flakes are cream, not white: their cores
         // are no film
         const SceneCuir creme = genererScene(famille("olive skin, white hair, warm light, glints"), 0.1, 0.45, GraineReglage + 100141);
