@@ -18,64 +18,61 @@
 // it is not shown as this one).
 //
 // How a pixel is judged, against the skin around it rather than fixed levels:
-// - the skin is the hue that lies under the others: across the edge of a
-//   film or a flake the colour moves towards the film's yellow or the
-//   flakes' white, and both sides share the light, so the side it moves from
-//   is what lies under. The hue most often on that side, and hardly ever on
-//   the other, is the skin, unless a well voted hue lies under it in the
-//   film's direction (a dense film under flakes): that one is the skin.
-//   A hue mostly outside patches of its own (strands) is never taken from
-//   the votes. Near-white hues nearly as bright as the flakes are the flakes
-//   and never the skin when a darker hue with a fair compact area lies under
-//   them (on a bare very pale scalp the brightest hue is the skin, and with
-//   no such flakes the edges are read against the flakes' usual white, not
-//   the brightest samples' hue). A less common near-white hue about as
-//   bright as flakes over a fair part of the photo (in one hue or several)
-//   is more of them, never the skin; so is one at least 9/10 as bright
-//   beside a clearly darker compact hue it is no film over, and any
-//   near-white hue greener than red (no skin is). With no such edge (or too few votes to tell: fewer than one for
-//   1000 samples), the most common other hue; with few (under one for 50),
-//   the most common one too when it is the voted one a little paler and
-//   hardly brighter (the redder patches of a blotchy pale skin gather the
-//   votes). A hue that is another compact one moved clearly towards the
-//   film (any film colour and white balance; greener, no bluer) is that
-//   film, never the skin, whatever the votes, even over a very pale skin
-//   near the flakes' white (where film leaves almost no skin bare, a less
-//   compact hue under it counts too when it is clearly bluer: the film's
-//   yellow takes blue away; so does a darker one too rare to be a
-//   candidate, at least 1 sample in 1000). Strands are left out.
-//   Its colour is then kept on cells of 32 x 32 pixels from the bare skin of
-//   each cell (samples well below a first estimate drawn up by film or
-//   flakes included, further below under dense flakes; where they cover
-//   most of a cell, the half of those samples moved least towards them;
-//   among dense flakes, or where an eighth of the cells or more read so
-//   (dense film), a cell whose skin reads as the skin hue moved towards
-//   the film takes that hue back at its own level; with film on a quarter
-//   and flakes on an eighth of the photo, a cell at least half covered
-//   whose skin reads as the skin hue moved towards the flakes' white keeps
-//   only the skin hue's part of its colour, the rest being the flakes'
-//   colour: it took the thin edges of flakes for skin), so vignetting,
-//   exposure and blotches follow.
+// - the skin is the hue that lies under the others: across the edge of a film
+//   or a flake the colour moves towards the film's yellow or the flakes'
+//   white, and both sides share the light, so the side it moves from is what
+//   lies under. The hue most often on that side, and hardly ever on the other,
+//   is the skin, unless a well voted hue lies under it in the film's direction
+//   (a dense film under flakes): that one is the skin. A hue mostly outside
+//   patches of its own (strands) is never taken from the votes. Near-white
+//   hues nearly as bright as the flakes are the flakes and never the skin when
+//   a darker hue with a fair compact area lies under them (on a bare very pale
+//   scalp the brightest hue is the skin, and with no such flakes the edges are
+//   read against the flakes' usual white, not the brightest samples' hue). A
+//   less common near-white hue about as bright as flakes over a fair part of
+//   the photo (in one hue or several) is more of them, never the skin; so is
+//   one at least 9/10 as bright beside a clearly darker compact hue it is no
+//   film over, and any near-white hue greener than red (no skin is). With no
+//   such edge (or too few votes to tell: fewer than one for 1000 samples), the
+//   most common other hue; with few (under one for 50), the most common one
+//   too when it is the voted one a little paler and hardly brighter (the
+//   redder patches of a blotchy pale skin gather the votes). A hue that is
+//   another compact one moved clearly towards the film (any film colour and
+//   white balance; greener, no bluer) is that film, never the skin, whatever
+//   the votes, even over a very pale skin near the flakes' white (where film
+//   leaves almost no skin bare, a less compact hue under it counts too when it
+//   is clearly bluer: the film's yellow takes blue away; so does a darker one
+//   too rare to be a candidate, at least 1 sample in 1000). Strands are left
+//   out. Its colour is then kept on cells of 32 x 32 pixels from the bare skin
+//   of each cell (samples well below a first estimate drawn up by film or
+//   flakes included, further below under dense flakes; where they cover most
+//   of a cell, the half of those samples moved least towards them; among dense
+//   flakes, or where an eighth of the cells or more read so (dense film), a
+//   cell whose skin reads as the skin hue moved towards the film takes that
+//   hue back at its own level; with film on a quarter and flakes on an eighth
+//   of the photo, a cell at least half covered whose skin reads as the skin
+//   hue moved towards the flakes' white keeps only the skin hue's part of its
+//   colour, the rest being the flakes' colour: it took the thin edges of
+//   flakes for skin), so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
-//   under the cell's light, never so dim that the flakes would not be
-//   brighter than the skin; dense flakes clearly brighter than the skin,
-//   with cores above their mean, give their own level for the flakes' colour,
-//   as a dim exposure makes them greyer, and their own hue when it is clearly
-//   nearer white than the skin, as a warm light makes them cream; where all
-//   the flakes' hues together cover a quarter of the photo, dim flakes only
-//   brighter than the skin do too); the two
-//   fractions are what the thresholds are compared with; a pixel over both
-//   thresholds is what it moves towards more (on a skin close to the film's yellow, where a small
-//   change is a large film fraction, the fractions are weighed by the length
-//   of the two moves, the film's taken 2.5 times). A pixel whose blue gains
-//   less than its red is no flake (flakes are whiter than any skin), unless
-//   film covers a quarter of its cell and the pixel hides at least 40 % of
-//   that film (film fraction under 0.6 of the film's median there) and
-//   loses less blue against red than half of what the film does (a flake on
-//   film keeps some of its yellow); one
-//   whose green share falls is no film (a film is greener than any skin). A
-//   pixel off both lines (darker, redder, ...) is hair.
+//   under the cell's light, never so dim that the flakes would not be brighter
+//   than the skin; dense flakes clearly brighter than the skin, with cores
+//   above their mean, give their own level for the flakes' colour, as a dim
+//   exposure makes them greyer, and their own hue when it is clearly nearer
+//   white than the skin, as a warm light makes them cream; where all the
+//   flakes' hues together cover a quarter of the photo, dim flakes only
+//   brighter than the skin do too); the two fractions are what the thresholds
+//   are compared with; a pixel over both thresholds is what it moves towards
+//   more (on a skin close to the film's yellow, where a small change is a
+//   large film fraction, the fractions are weighed by the length of the two
+//   moves, the film's taken 2.5 times). A pixel whose blue gains less than its
+//   red is no flake (flakes are whiter than any skin), unless film covers a
+//   quarter of its cell and the pixel hides at least 40 % of that film (film
+//   fraction under 0.6 of the film's median there) and loses less blue against
+//   red than half of what the film does (a flake on film keeps some of its
+//   yellow); one whose green share falls is no film (a film is greener than
+//   any skin). A pixel off both lines (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.
@@ -90,7 +87,7 @@
 // Sebum: translucent yellowish film over the visible scalp. `seuil` is the
 // film fraction a pixel needs, in 1/900 (default 90: 0.1). A higher value
 // counts only thicker films and misses faint ones (at 180 the synthetic
-// scenes of the tests read 1.7 points lower on average); a lower value counts
+// scenes of the tests read 1.2 points lower on average); a lower value counts
 // fainter films, and near 0 any yellowish tinge of the skin. Bounded to 1 to
 // 1000.
 int Sebum(const char *photo, int seuil, const char *sortie);
@@ -98,9 +95,9 @@ int Sebum(const char *photo, int seuil, const char *sortie);
 // Dandruff: compact whitish flakes over the visible scalp. `seuil` is the
 // flake fraction a pixel needs, in 1/490 (default 128: 0.26). A higher value
 // counts only bright, opaque flakes and misses thin or shaded ones (at 250
-// the synthetic scenes read 3.9 points lower on average); a lower value counts
+// the synthetic scenes read 3.8 points lower on average); a lower value counts
 // fainter ones, and then glossy film and pale patches of skin start to count
-// (at 60 they read 2.2 points higher). Bounded to 1 to 1000.
+// (at 60 they read 2.0 points higher). Bounded to 1 to 1000.
 int Squame(const char *photo, int seuil, const char *sortie);
 
 #endif // PLATFORM_ANALYSE_H
