@@ -590,6 +590,17 @@ private:
                                      Film[2] * (1 + (b - 1) * EcartFilmBleu) };
                 chroma(c, cfs[r * 3 + b]);
             }
+        // whether chromaticity q is p moved towards one of those films: the
+        // film's yellow raises the green share of any skin, where the pale
+        // skin under a faint flake is redder and no greener
+        const auto versFilm = [&](const float p[2], const float q[2]) {
+            if (q[1] - p[1] < MonteeVert * std::hypot(q[0] - p[0], q[1] - p[1]))
+                return false;
+            for (const float *f : cfs)
+                if (dessous(p, q, f, 0, 0, false))
+                    return true;
+            return false;
+        };
         // samples inside a patch of their own chromaticity: a strand, one or
         // two samples wide, has too few such neighbours to be the skin;
         // found for the samples at an edge only, when first asked
@@ -655,17 +666,11 @@ private:
             float cp[2], cq[2];
             centre(p, cp);
             centre(q, cq);
-            // the film's yellow raises the green share of any skin; the
-            // pale skin under a faint flake is redder and no greener
             if (nq < NiveauSousFilm * np
-                || cq[1] - cp[1] < MonteeVert * std::hypot(cq[0] - cp[0], cq[1] - cp[1])
                 || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord // blotches differ less
                 || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
                 return false;
-            for (const float *c : cfs)
-                if (dessous(cp, cq, c, 0, 0, false))
-                    return true;
-            return false;
+            return versFilm(cp, cq);
         };
         const auto filmSur = [&](size_t p, size_t q) { return filmSurDe(pics[p], niveauPic[p], pics[q], niveauPic[q]); };
         // whether hue s is clearly bluer than hue c: the film's yellow takes
@@ -1017,14 +1022,6 @@ private:
                 echantillonsPhoto += echantillons[c];
                 filmesPhoto += filmes[c];
             }
-            const auto versFilm = [&](const float *p, const float *q) {
-                if (q[1] - p[1] < MonteeVert * std::hypot(q[0] - p[0], q[1] - p[1]))
-                    return false;
-                for (const float *f : cfs)
-                    if (dessous(p, q, f, 0, 0, false))
-                        return true;
-                return false;
-            };
             std::vector<char> tiree(m_ref.size(), 0);
             int tirees = 0, connues = 0;
             for (size_t c = 0; c < m_ref.size(); ++c) {
