@@ -69,6 +69,7 @@ constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their l
 constexpr int PartFloconsTous = 4;    // all the flakes' hues with 1/4: even when dim
 constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes, or blotches
+constexpr float RougePeau = 0.0025f;  // least red share over green of any skin near white, half of the palest's under the coolest light
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
 constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film is put back with flakes on 1/5
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
@@ -118,6 +119,9 @@ struct Decomposition
     // took blue away
     float bleuFlocon = 0;
     float filmFlocon = 0;
+    // least flake fraction of a film pixel: the blue a film takes away is a
+    // move against the flakes, as long in levels whatever their level
+    float plancherFilm = -2 * EcartPeau;
 
     // `lumiere`: the light falling there, 1 at the best lit part of the
     // photo; `eclat`: the flakes' level there against `Flocon`; `teinte`:
@@ -155,6 +159,14 @@ struct Decomposition
         for (int l = 0; l < 2; ++l) {
             n2[l] = m[l][0] * m[l][0] + m[l][1] * m[l][1] + m[l][2] * m[l][2];
             pas[l] = std::sqrt(u[l][0] * u[l][0] + u[l][1] * u[l][1] + u[l][2] * u[l][2]);
+        }
+        if (lumiereFlocon < lumiere) {
+            float plein = 0;
+            for (int k = 0; k < 3; ++k) {
+                const float v = std::min(255.f, Flocon[k] * lumiere) - peau.c[k];
+                plein += v * v;
+            }
+            plancherFilm *= std::sqrt(plein) / std::max(1.f, pas[1]);
         }
         pas[0] = std::min(pas[1], PasFilmCourt * pas[0]);
         const float somme = std::max(1.f, peau.c[0] + peau.c[1] + peau.c[2]), partVert = peau.c[1] / somme;
@@ -205,7 +217,7 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     if (surLaLigne && b >= s.flocon && plusFlocon && blanchit)
         return CandFlocon;
     const float vert = dec.vert[0] * d[0] + dec.vert[1] * d[1] + dec.vert[2] * d[2];
-    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || !blanchit) && b > -2 * EcartPeau
+    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || !blanchit) && b > dec.plancherFilm
         && vert >= -PerteVert)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
@@ -263,7 +275,7 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
                             _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(poidsFlocon, poidsFilm)),
                                                  _mm_andnot_ps(blanchit, _mm_castsi128_ps(_mm_set1_epi32(-1)))),
-                                       _mm_and_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(-2 * EcartPeau)),
+                                       _mm_and_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(dec.plancherFilm)),
                                                   _mm_cmpge_ps(vert, _mm_set1_ps(-PerteVert))))));
     const __m128 cAutre =
         _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));
@@ -794,7 +806,7 @@ private:
             // near-white hue is flakes of a greenish cast
             float cp[2];
             centre(p, cp);
-            if (flocons[k] || commeFlocons || (presBlanc && cp[0] < cp[1]))
+            if (flocons[k] || commeFlocons || (presBlanc && cp[0] < cp[1] + RougePeau))
                 continue;
             if (!commun)
                 commun = &p;
@@ -914,10 +926,16 @@ private:
         // all their hues together cover a quarter of the photo, dim flakes
         // need only be brighter than the skin
         const float margeDenses = masseTousFlocons * PartFloconsTous >= total ? 1.f : MargeFlocon;
+        // flakes of several hues, none over a fair part alone but together
+        // so, tell the exposure as well; their level is kept for the split
+        // of the pixels only, as the skin's cells were found well without it
+        const bool tousDenses = masseTousFlocons * PartFlocons >= total;
+        Rvb teinteTous = m_teinteFlocon;
+        float eclatTous = m_eclat;
         for (size_t k = 0; k < pics.size(); ++k)
-            if (floconsDenses(k) && niveauPic[k] >= margeDenses * niveauChoisi
+            if ((floconsDenses(k) || (flocons[k] && tousDenses)) && niveauPic[k] >= margeDenses * niveauChoisi
                 && niveauBlanc >= CoeurFlocon * niveauPic[k]) {
-                m_eclat = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
+                eclatTous = std::min(1.f, niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]));
                 // and their hue the white balance (a warm light makes them
                 // cream), unless that hue is not clearly nearer white's than
                 // the skin's: then it is bright skin as much as flakes
@@ -927,9 +945,13 @@ private:
                 centre(*choisi, cp);
                 if (2 * std::hypot(cb[0] - cn[0], cb[1] - cn[1]) < std::hypot(cb[0] - cp[0], cb[1] - cp[1]))
                     for (int c = 0; c < 3; ++c)
-                        m_teinteFlocon.c[c] = couleurBlanc[c] / (couleurBlanc[0] + couleurBlanc[1] + couleurBlanc[2])
+                        teinteTous.c[c] = couleurBlanc[c] / (couleurBlanc[0] + couleurBlanc[1] + couleurBlanc[2])
                             * (Flocon[0] + Flocon[1] + Flocon[2]) / Flocon[c];
-                m_floconsDenses = true;
+                if (floconsDenses(k)) {
+                    m_eclat = eclatTous;
+                    m_teinteFlocon = teinteTous;
+                    m_floconsDenses = true;
+                }
             }
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;
@@ -1051,6 +1073,8 @@ private:
                 adoucir();
             eclairage();
         }
+        m_eclat = eclatTous;
+        m_teinteFlocon = teinteTous;
     }
 
     // A flake lying on film leaves some of the film's yellow showing: against
