@@ -802,8 +802,9 @@ private:
             const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons && presBlanc
                 && (niveauPic[k] * MargeFlocon > niveauFlocons
                     || (niveauPic[k] >= NiveauPresFlocons * niveauFlocons && peauSombre()));
-            // any skin is redder than green, whatever the light: a greener
-            // near-white hue is flakes of a greenish cast
+            // any skin is redder than green, whatever the light: a near-white
+            // hue no redder is flakes of a greenish cast, or flakes as white
+            // as the camera allows
             float cp[2];
             centre(p, cp);
             if (flocons[k] || commeFlocons || (presBlanc && cp[0] < cp[1] + RougePeau))
@@ -927,8 +928,8 @@ private:
         // need only be brighter than the skin
         const float margeDenses = masseTousFlocons * PartFloconsTous >= total ? 1.f : MargeFlocon;
         // flakes of several hues, none over a fair part alone but together
-        // so, tell the exposure as well; their level is kept for the split
-        // of the pixels only, as the skin's cells were found well without it
+        // so, are dense flakes too; their level and hue serve the split of
+        // the pixels only: the skin's cells are found against the usual white
         const bool tousDenses = masseTousFlocons * PartFlocons >= total;
         Rvb teinteTous = m_teinteFlocon;
         float eclatTous = m_eclat;
@@ -950,8 +951,8 @@ private:
                 if (floconsDenses(k)) {
                     m_eclat = eclatTous;
                     m_teinteFlocon = teinteTous;
-                    m_floconsDenses = true;
                 }
+                m_floconsDenses = true;
             }
         const int ri = choisi->i, gj = choisi->j;
         const float r0 = (ri + 0.5f) / Cases, g0 = (gj + 0.5f) / Cases;

@@ -32,7 +32,7 @@
 //   less common near-white hue about as bright as flakes over a fair part of
 //   the photo (in one hue or several) is more of them, never the skin; so is
 //   one at least 9/10 as bright beside a clearly darker compact hue it is no
-//   film over, and any near-white hue greener than red (no skin is). With no
+//   film over, and any near-white hue hardly redder than green (no skin is). With no
 //   such edge (or too few votes to tell: fewer than one for 1000 samples), the
 //   most common other hue; with few (under one for 50), the most common one
 //   too when it is the voted one a little paler and hardly brighter (the
@@ -62,7 +62,8 @@
 //   exposure makes them greyer, and their own hue when it is clearly nearer
 //   white than the skin, as a warm light makes them cream; where all the
 //   flakes' hues together cover a quarter of the photo, dim flakes only
-//   brighter than the skin do too); the two fractions are what the thresholds
+//   brighter than the skin do too, and flakes of several hues dense only
+//   together give theirs for the split of the pixels); the two fractions are what the thresholds
 //   are compared with; a pixel over both thresholds is what it moves towards
 //   more (on a skin close to the film's yellow, where a small change is a
 //   large film fraction, the fractions are weighed by the length of the two

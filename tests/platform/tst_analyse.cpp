@@ -301,6 +301,14 @@ private slots:
         // are far less bright than a full exposure would make them
         QTest::newRow("dense flakes on very pale skin, white hair, dim") << scene(151) << 9 << 60 << 5;
         QTest::newRow("dense flakes on very pale skin, blond hair, dim") << scene(22) << 9 << 54 << 7;
+        // flakes split over several near-white hues, none dense alone, still
+        // tell a dim exposure
+        QTest::newRow("flakes of several hues on very pale skin, blond hair, dim") << scene(1725) << 0 << 37 << 5;
+        QTest::newRow("dense flakes of several hues on very pale skin, white hair") << scene(3088) << 0 << 61 << 7;
+        // flakes that the light makes as white as the camera allows, over
+        // film and nearly all the bare skin: no skin is so little redder
+        // than green, so they are not the skin
+        QTest::newRow("bright flakes over film, very pale skin, grey hair") << scene(2074) << 36 << 61 << 6;
         // flakes lying on film on a pale skin keep some of its yellow: they
         // are still flakes, not film or hair
         QTest::newRow("flakes on film, pale skin, grey hair") << scene(745) << 39 << 53 << 5;
