@@ -64,6 +64,7 @@ constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this
 constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour may add
 constexpr float PerteVert = 3.f;      // green share a film pixel may lose to noise, in levels
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
+constexpr float BrillantFilm = 1.04f; // a film's gloss against its colour under the same exposure
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
 constexpr int PartFloconsTous = 4;    // all the flakes' hues with 1/4: even when dim
@@ -138,9 +139,11 @@ struct Decomposition
             plancherFlocon = std::max(plancherFlocon, peau.c[k] / (Flocon[k] * teinte.c[k]) * MargeFlocon);
         }
         const float lumiereFlocon = std::max(lumiere * eclat, plancherFlocon);
-        lumiere = std::max(lumiere, plancher);
+        // the exposure that dims the flakes dims the film too, which its
+        // gloss makes a little brighter than its colour
+        const float lumiereFilm = std::max(lumiere * std::min(1.f, eclat * BrillantFilm), plancher);
         for (int k = 0; k < 3; ++k) {
-            u[0][k] = std::min(255.f, Film[k] * lumiere) - peau.c[k];
+            u[0][k] = std::min(255.f, Film[k] * lumiereFilm) - peau.c[k];
             u[1][k] = std::min(255.f, Flocon[k] * teinte.c[k] * lumiereFlocon) - peau.c[k];
         }
         float g00 = 0, g01 = 0, g11 = 0;
@@ -1503,7 +1506,7 @@ private:
     std::vector<Rvb> m_ref;
     int m_gx = 1, m_gy = 1;
     bool m_vide = false;
-    float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`
+    float m_eclat = 1.f; // the flakes' level at the best lit part, against `Flocon`: the exposure
     Rvb m_teinteFlocon = { { 1.f, 1.f, 1.f } }; // and their hue, channel by channel
     bool m_floconsDenses = false;
     std::vector<std::pair<float, float>> m_bleuFlocon; // per cell: Decomposition::bleuFlocon, filmFlocon

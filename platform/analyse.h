@@ -59,7 +59,8 @@
 //   under the cell's light, never so dim that the flakes would not be brighter
 //   than the skin; dense flakes clearly brighter than the skin, with cores
 //   above their mean, give their own level for the flakes' colour, as a dim
-//   exposure makes them greyer, and their own hue when it is clearly nearer
+//   exposure makes them greyer, and for the film's, which it dims alike, and
+//   their own hue when it is clearly nearer
 //   white than the skin, as a warm light makes them cream; where all the
 //   flakes' hues together cover a quarter of the photo, dim flakes only
 //   brighter than the skin do too, and flakes of several hues dense only

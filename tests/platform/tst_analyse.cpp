@@ -324,6 +324,11 @@ private slots:
         // that brighter reference is no film
         QTest::newRow("film and flakes over very pale skin, black hair") << scene(852) << 61 << 33 << 16;
         QTest::newRow("film and flakes over very pale skin, white hair") << scene(502) << 60 << 37 << 13;
+        // a dim exposure dims the film as it dims the flakes: on very pale
+        // skin between dense flakes that darker film is still film, not hair
+        QTest::newRow("dim film between dense flakes, very pale skin, black hair") << scene(2596) << 18 << 25 << 5;
+        QTest::newRow("dim film between flakes, very pale skin, white hair") << scene(3186) << 57 << 18 << 5;
+        QTest::newRow("dim film and dense flakes, very pale skin, red hair") << scene(336) << 39 << 43 << 5;
         // under a warm light dense flakes are cream, not white: their cores
         // are no film
         const SceneCuir creme = genererScene(famille("olive skin, white hair, warm light, glints"), 0.1, 0.45, GraineReglage + 100141);
