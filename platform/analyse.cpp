@@ -80,6 +80,7 @@ constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells
 constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
 constexpr float PartBleuFilm = 0.5f;  // a flake on it loses less than this share of its blue against red
 constexpr float PartFilmFlocon = 0.6f; // and shows less than this share of its film fraction
+constexpr float RougeFilm = 0.5f;     // least share of its red change a film pixel shows, of its film fraction
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -1436,6 +1437,21 @@ private:
                     }
                 }
             }
+            // a film moves the skin's red towards its own by its share (its
+            // red taken under the warmest white balance, to within noise); a
+            // yellower, less red patch of a blotchy skin does not. Cells a
+            // quarter under film (a flake there may lie on film) are left:
+            // the skin they took may be thin film.
+            for (int w = 0; w < W; ++w)
+                for (quint64 m = motFilm[w]; m; m &= m - 1) {
+                    const int x = w * 64 + qCountTrailingZeroBits(m);
+                    const Decomposition &dec = decs[size_t(ligneCellules + std::min(m_gx - 1, x / Bloc))];
+                    const float d[3] = { pr[x] - sr[x], pg[x] - sg[x], pb[x] - sb[x] };
+                    const float a = dec.m[0][0] * d[0] + dec.m[0][1] * d[1] + dec.m[0][2] * d[2];
+                    const float montee = (sr[x] + dec.u[0][0]) * GainBleuChaud - sr[x];
+                    if (dec.bleuFlocon >= 0 && d[0] < RougeFilm * std::min(1.f, a) * montee - PerteVert)
+                        motFilm[w] &= ~(quint64(1) << (x % 64));
+                }
         }
         compact(candFilm, film);
         compact(candFlocon, flocon);

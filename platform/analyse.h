@@ -74,7 +74,9 @@
 //   fraction under 0.6 of the film's median there) and loses less blue against
 //   red than half of what the film does (a flake on film keeps some of its
 //   yellow); one whose green share falls is no film (a film is greener than
-//   any skin). A pixel off both lines (darker, redder, ...) is hair.
+//   any skin), nor, outside cells a quarter under film, one whose red moves
+//   towards the film's by less than half its film fraction (a yellower patch
+//   of a blotchy skin). A pixel off both lines (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole.

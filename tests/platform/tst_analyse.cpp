@@ -263,6 +263,9 @@ private slots:
             << poser(peau(200, 160, qRgb(226, 211, 155)), quart, QColor(248, 194, 145), 1.0) << 0 << 0 << 3;
         QTest::newRow("faint redder patch of warm skin")
             << poser(peau(200, 160, qRgb(214, 184, 140)), quart, QColor(235, 169, 131), 0.6) << 0 << 0 << 3;
+        // the yellower patches of a blotchy skin move its red away from the
+        // film's, where a film moves it towards its own: no film
+        QTest::newRow("yellower patches of blotchy olive skin, no film") << scene(2653) << 0 << 0 << 5;
         // film over most of the scalp is not the skin, whatever the light
         QTest::newRow("dense film on pale skin, cool light") << scene(664) << 67 << 1 << 4;
         QTest::newRow("dense film on olive skin, cool light") << scene(844) << 67 << 0 << 4;
