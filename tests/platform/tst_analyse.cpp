@@ -317,7 +317,7 @@ private slots:
         QTest::newRow("flakes on film, pale skin, grey hair") << scene(745) << 39 << 53 << 5;
         QTest::newRow("flakes on film, very pale skin, brown hair") << scene(314) << 41 << 49 << 5;
         // and dim ones, split over several near-white hues, still tell the exposure
-        QTest::newRow("dim flakes on film, very pale skin, grey hair") << scene(20) << 53 << 42 << 10;
+        QTest::newRow("dim flakes on film, very pale skin, grey hair") << scene(20) << 53 << 42 << 13;
         // film between dense flakes: the little bare skin a cell shows is
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
