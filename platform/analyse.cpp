@@ -80,6 +80,7 @@ constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells
 constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
 constexpr float PartBleuFilm = 0.5f;  // a flake on it loses less than this share of its blue against red
 constexpr float PartFilmFlocon = 0.6f; // and shows less than this share of its film fraction
+constexpr float PartBlanc = 0.5f;     // share of the way from the film's blue over red to the flakes'
 constexpr float RougeFilm = 0.5f;     // least share of its red change a film pixel shows, of its film fraction
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
@@ -121,6 +122,11 @@ struct Decomposition
     // took blue away
     float bleuFlocon = 0;
     float filmFlocon = 0;
+    // or whiter than the film around it, blue against red: d[2] - blanc *
+    // d[0] >= seuilBlanc says the pixel's blue over red is at least `blanc`
+    // (a ratio, unlike a change, is the same over a skin taken too dark)
+    float blanc = 0;
+    float seuilBlanc = 1e9f;
     // least flake fraction of a film pixel: the blue a film takes away is a
     // move against the flakes, as long in levels whatever their level
     float plancherFilm = -2 * EcartPeau;
@@ -217,7 +223,8 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     // film's yellow a small change is a large film fraction (a flake on film)
     const bool plusFlocon = b * dec.pas[1] >= a * dec.pas[0];
     // flakes are whiter than any skin: blue gains on red, where film takes it away
-    const bool blanchit = d[2] >= d[0] || (d[2] - d[0] >= dec.bleuFlocon && a <= dec.filmFlocon);
+    const bool blanchit = d[2] >= d[0] || (d[2] - d[0] >= dec.bleuFlocon && a <= dec.filmFlocon)
+        || d[2] - dec.blanc * d[0] >= dec.seuilBlanc;
     if (surLaLigne && b >= s.flocon && plusFlocon && blanchit)
         return CandFlocon;
     const float vert = dec.vert[0] * d[0] + dec.vert[1] * d[1] + dec.vert[2] * d[2];
@@ -269,9 +276,11 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     const __m128 plusFlocon = _mm_cmpge_ps(poidsFlocon, poidsFilm);
     const __m128 vert = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(dec.vert[0]), d[0]), _mm_mul_ps(_mm_set1_ps(dec.vert[1]), d[1])),
                                    _mm_mul_ps(_mm_set1_ps(dec.vert[2]), d[2]));
-    const __m128 blanchit = _mm_or_ps(_mm_cmpge_ps(d[2], d[0]),
-                                      _mm_and_ps(_mm_cmpge_ps(_mm_sub_ps(d[2], d[0]), _mm_set1_ps(dec.bleuFlocon)),
-                                                 _mm_cmple_ps(ab[0], _mm_set1_ps(dec.filmFlocon))));
+    const __m128 blanchit = _mm_or_ps(
+        _mm_or_ps(_mm_cmpge_ps(d[2], d[0]),
+                  _mm_and_ps(_mm_cmpge_ps(_mm_sub_ps(d[2], d[0]), _mm_set1_ps(dec.bleuFlocon)),
+                             _mm_cmple_ps(ab[0], _mm_set1_ps(dec.filmFlocon)))),
+        _mm_cmpge_ps(_mm_sub_ps(d[2], _mm_mul_ps(_mm_set1_ps(dec.blanc), d[0])), _mm_set1_ps(dec.seuilBlanc)));
     const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
                                                                          plusFlocon)),
                                       blanchit);
@@ -1090,10 +1099,11 @@ private:
     void bleuSousFilm()
     {
         m_bleuFlocon.assign(m_ref.size(), { 0.f, 0.f });
+        m_blanc.assign(m_ref.size(), 0.f);
         if (m_vide)
             return;
         const std::vector<Decomposition> decs = decompositions();
-        std::vector<std::vector<float>> pertes(m_ref.size()), fractions(m_ref.size());
+        std::vector<std::vector<float>> pertes(m_ref.size()), fractions(m_ref.size()), rapports(m_ref.size());
         std::vector<int> echantillons(m_ref.size(), 0);
         for (int y = 0; y < m_He; ++y)
             for (int x = 0; x < m_Le; ++x) {
@@ -1105,6 +1115,7 @@ private:
                 if (classer(d, decs[c], niveau2(s), m_seuils, &a, nullptr) == CandFilm) {
                     pertes[c].push_back(d[2] - d[0]);
                     fractions[c].push_back(a);
+                    rapports[c].push_back(p.c[2] / std::max(1.f, p.c[0]));
                 }
             }
         const auto mediane = [](std::vector<float> &v) {
@@ -1115,6 +1126,10 @@ private:
             if (pertes[c].empty() || pertes[c].size() * PartFilmCellule < size_t(echantillons[c]))
                 continue;
             m_bleuFlocon[c] = { std::min(0.f, PartBleuFilm * mediane(pertes[c])), PartFilmFlocon * mediane(fractions[c]) };
+            // a flake hides most of the film it lies on: its blue over red
+            // comes at least halfway from the film's to the flakes' own
+            const float flocon = Flocon[2] * m_teinteFlocon.c[2] / (Flocon[0] * m_teinteFlocon.c[0]);
+            m_blanc[c] = mediane(rapports[c]) + PartBlanc * (flocon - mediane(rapports[c]));
         }
     }
 
@@ -1270,6 +1285,10 @@ private:
             if (c < m_bleuFlocon.size()) {
                 decs.back().bleuFlocon = m_bleuFlocon[c].first;
                 decs.back().filmFlocon = m_bleuFlocon[c].second;
+            }
+            if (c < m_blanc.size() && m_blanc[c] > 0) {
+                decs.back().blanc = m_blanc[c];
+                decs.back().seuilBlanc = m_blanc[c] * m_ref[c].c[0] - m_ref[c].c[2];
             }
         }
         return decs;
@@ -1526,6 +1545,7 @@ private:
     Rvb m_teinteFlocon = { { 1.f, 1.f, 1.f } }; // and their hue, channel by channel
     bool m_floconsDenses = false;
     std::vector<std::pair<float, float>> m_bleuFlocon; // per cell: Decomposition::bleuFlocon, filmFlocon
+    std::vector<float> m_blanc;                        // per cell: Decomposition::blanc, 0 for none
 };
 
 // What both measurements of one photo share: the kept film and flakes over

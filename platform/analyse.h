@@ -73,7 +73,8 @@
 //   quarter of its cell and the pixel hides at least 40 % of that film (film
 //   fraction under 0.6 of the film's median there) and loses less blue against
 //   red than half of what the film does (a flake on film keeps some of its
-//   yellow); one whose green share falls is no film (a film is greener than
+//   yellow), or its blue over red comes at least halfway from the film's
+//   median there to the flakes' own (it hides most of the film); one whose green share falls is no film (a film is greener than
 //   any skin), nor, outside cells a quarter under film, one whose red moves
 //   towards the film's by less than half its film fraction (a yellower patch
 //   of a blotchy skin). A pixel off both lines (darker, redder, ...) is hair.

@@ -318,6 +318,10 @@ private slots:
         QTest::newRow("flakes on film, very pale skin, brown hair") << scene(314) << 41 << 49 << 5;
         // and dim ones, split over several near-white hues, still tell the exposure
         QTest::newRow("dim flakes on film, very pale skin, grey hair") << scene(20) << 53 << 42 << 13;
+        // a flake over film hides most of it: whiter than the film, blue
+        // against red, even where the skin taken for a cell is too dark
+        QTest::newRow("dense flakes on film, very pale skin, black hair") << scene(1957) << 23 << 62 << 12;
+        QTest::newRow("dense flakes on film, very pale skin, white hair") << scene(2688) << 14 << 64 << 12;
         // film between dense flakes: the little bare skin a cell shows is
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
