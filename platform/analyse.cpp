@@ -65,6 +65,7 @@ constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour 
 constexpr float PerteVert = 3.f;      // green share a film pixel may lose to noise, in levels
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float BrillantFilm = 1.04f; // a film's gloss against its colour under the same exposure
+constexpr float EclatFlocon = 1.06f; // flakes against the hues beside them, mean across their edges
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
 constexpr int PartFloconsTous = 4;    // all the flakes' hues with 1/4: even when dim
@@ -723,6 +724,40 @@ private:
                         ++compactes[size_t(k)];
                 }
         }
+        // Flakes are opaque and whiter than the skin, so brighter than the
+        // skin beside them under the same light; the paler patches of a
+        // blotchy very pale skin are near white too, but no brighter than
+        // the redder ones around them. Across the edges of each near-white
+        // hue, how much brighter it is than its other neighbours.
+        std::vector<double> eclatBord(pics.size(), 0.0);
+        std::vector<int> bords(pics.size(), 0);
+        {
+            const std::vector<int> &picDe = m_t.picDe;
+            const auto picEch = [&](size_t i) { return teintes[i].valable ? picDe[size_t(caseDe(teintes[i].c))] : -2; };
+            for (int y = 0; y < m_He; ++y)
+                for (int x = 0; x < m_Le; ++x) {
+                    const size_t i = size_t(y * m_Le + x);
+                    const int ki = picEch(i);
+                    if (ki == -2)
+                        continue;
+                    const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
+                    for (const auto &v : voisins) {
+                        if (v[0] >= m_Le || v[1] >= m_He)
+                            continue;
+                        const size_t j = size_t(v[1] * m_Le + v[0]);
+                        const int kj = picEch(j);
+                        if (kj == -2 || (ki >= 0 && blanc[size_t(ki)]) == (kj >= 0 && blanc[size_t(kj)]))
+                            continue;
+                        const bool iBlanc = ki >= 0 && blanc[size_t(ki)];
+                        const size_t b = iBlanc ? i : j, a = iBlanc ? j : i;
+                        const float sb = m_ech[b].c[0] + m_ech[b].c[1] + m_ech[b].c[2];
+                        const float sa = m_ech[a].c[0] + m_ech[a].c[1] + m_ech[a].c[2];
+                        const size_t k = size_t(iBlanc ? ki : kj);
+                        eclatBord[k] += double(sb / sa);
+                        ++bords[k];
+                    }
+                }
+        }
         std::vector<char> flocons(pics.size(), 0);
         for (size_t k = 0; k < pics.size(); ++k) {
             if (!blanc[k])
@@ -742,6 +777,11 @@ private:
         // them are no flakes
         if (std::find(flocons.begin(), flocons.end(), 1) == flocons.end())
             chroma(Flocon, cw);
+        // a near-white hue no brighter than the hues beside it is paler skin,
+        // though the brightest samples still tell the flakes' white
+        for (size_t k = 0; k < pics.size(); ++k)
+            if (bords[k] > 0 && eclatBord[k] < double(EclatFlocon) * bords[k])
+                flocons[k] = 0;
         std::vector<int> &votes = m_t.votes;
         votes.assign(size_t(Cases * Cases), 0);
         for (int y = 0; y < m_He; ++y)

@@ -28,7 +28,10 @@
 //   hues nearly as bright as the flakes are the flakes and never the skin when
 //   a darker hue with a fair compact area lies under them (on a bare very pale
 //   scalp the brightest hue is the skin, and with no such flakes the edges are
-//   read against the flakes' usual white, not the brightest samples' hue). A
+//   read against the flakes' usual white, not the brightest samples' hue);
+//   such a hue must also be brighter than the hues beside it across its
+//   edges (opaque white), where the paler patches of a blotchy very pale skin
+//   are no brighter than its redder ones. A
 //   less common near-white hue about as bright as flakes over a fair part of
 //   the photo (in one hue or several) is more of them, never the skin; so is
 //   one at least 9/10 as bright beside a clearly darker compact hue it is no

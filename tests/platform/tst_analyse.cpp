@@ -258,6 +258,10 @@ private slots:
         QTest::newRow("blotchy very pale bare scalp") << tiree(301069, 0, 0) << 0 << 0 << 5;
         QTest::newRow("blotchy very pale skin, few flakes") << scene(853) << 0 << 5 << 5;
         QTest::newRow("blotchy pale skin, film, few flakes") << scene(490) << 24 << 1 << 5;
+        // the paler patches are no brighter than the redder ones beside them,
+        // where flakes are: they are neither the flakes' white nor dense flakes
+        QTest::newRow("blotchy very pale skin, film, few flakes, red hair") << scene(3915) << 26 << 4 << 5;
+        QTest::newRow("blotchy very pale skin, film, dense flakes, grey hair") << scene(1125) << 12 << 64 << 5;
         // a redder patch of a pale skin loses green share, where a film gains it
         QTest::newRow("redder patch of pale yellowish skin")
             << poser(peau(200, 160, qRgb(226, 211, 155)), quart, QColor(248, 194, 145), 1.0) << 0 << 0 << 3;
