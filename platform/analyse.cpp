@@ -682,8 +682,13 @@ private:
             float cp[2], cq[2];
             centre(p, cp);
             centre(q, cq);
-            if (nq < NiveauSousFilm * np
-                || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord // blotches differ less
+            // blotches differ less, and lose little blue: a film moves a
+            // hue nearer its own yellow than the flakes' white less, but
+            // takes its blue
+            const float ecart = std::hypot(cq[0] - cp[0], cq[1] - cp[1]);
+            const bool perdBleu = cq[0] + cq[1] - cp[0] - cp[1] >= 0.5f * ecart
+                && std::hypot(cp[0] - cf[0][0], cp[1] - cf[0][1]) < std::hypot(cp[0] - cw[0], cp[1] - cw[1]);
+            if (nq < NiveauSousFilm * np || ecart < (perdBleu ? 1.5f : 2.f) * EcartBord
                 || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
                 return false;
             return versFilm(cp, cq);
@@ -772,6 +777,7 @@ private:
         // more of them (over film or white hair)
         float niveauFlocons = 0;
         int masseFlocons = 0;
+        float blancFlocons = 0; // their distance to white
         // flakes over a fair part of the photo
         const auto floconsDenses = [&](size_t k) { return flocons[k] && pics[k].masse * PartFlocons >= total; };
         int masseTousFlocons = 0; // all the flakes' hues together
@@ -781,12 +787,14 @@ private:
             if (floconsDenses(k)) {
                 niveauFlocons = niveauPic[k];
                 masseFlocons = pics[k].masse;
+                blancFlocons = versBlanc(pics[k]);
             }
         // flakes of varied hues: together over a fair part, the fullest tells their level
         for (size_t k = 0; k < pics.size() && niveauFlocons <= 0 && masseTousFlocons * PartFlocons >= total; ++k)
             if (flocons[k]) {
                 niveauFlocons = niveauPic[k];
                 masseFlocons = pics[k].masse;
+                blancFlocons = versBlanc(pics[k]);
             }
         // near white: within half as far again as the flakes' own hues
         const auto presDuBlanc = [&](const Pic &p) { return versBlanc(p) <= 1.5f * 1.5f / Cases * 3; };
@@ -803,7 +811,10 @@ private:
                         return true;
                 return false;
             };
-            const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons && presBlanc
+            // one at least as bright and as white as them is flakes however
+            // common: any skin lies darker and further from white
+            const bool commeFlocons = niveauFlocons > 0 && presBlanc
+                && ((niveauPic[k] >= niveauFlocons && versBlanc(p) <= blancFlocons) || p.masse < masseFlocons)
                 && (niveauPic[k] * MargeFlocon > niveauFlocons
                     || (niveauPic[k] >= NiveauPresFlocons * niveauFlocons && peauSombre()));
             // any skin is redder than green, whatever the light: a near-white

@@ -30,7 +30,8 @@
 //   scalp the brightest hue is the skin, and with no such flakes the edges are
 //   read against the flakes' usual white, not the brightest samples' hue). A
 //   less common near-white hue about as bright as flakes over a fair part of
-//   the photo (in one hue or several) is more of them, never the skin; so is
+//   the photo (in one hue or several) is more of them, never the skin, and so
+//   is a commoner one at least as bright and as white as them; so is
 //   one at least 9/10 as bright beside a clearly darker compact hue it is no
 //   film over, and any near-white hue hardly redder than green (no skin is). With no
 //   such edge (or too few votes to tell: fewer than one for 1000 samples), the
@@ -38,7 +39,8 @@
 //   too when it is the voted one a little paler and hardly brighter (the
 //   redder patches of a blotchy pale skin gather the votes). A hue that is
 //   another compact one moved clearly towards the film (any film colour and
-//   white balance; greener, no bluer) is that film, never the skin, whatever
+//   white balance; greener, no bluer; over a hue nearer the film's yellow than
+//   white, a smaller move that takes blue) is that film, never the skin, whatever
 //   the votes, even over a very pale skin near the flakes' white (where film
 //   leaves almost no skin bare, a less compact hue under it counts too when it
 //   is clearly bluer: the film's yellow takes blue away; so does a darker one
