@@ -682,13 +682,8 @@ private:
             float cp[2], cq[2];
             centre(p, cp);
             centre(q, cq);
-            // blotches differ less, and lose little blue: a film moves a
-            // hue nearer its own yellow than the flakes' white less, but
-            // takes its blue
-            const float ecart = std::hypot(cq[0] - cp[0], cq[1] - cp[1]);
-            const bool perdBleu = cq[0] + cq[1] - cp[0] - cp[1] >= 0.5f * ecart
-                && std::hypot(cp[0] - cf[0][0], cp[1] - cf[0][1]) < std::hypot(cp[0] - cw[0], cp[1] - cw[1]);
-            if (nq < NiveauSousFilm * np || ecart < (perdBleu ? 1.5f : 2.f) * EcartBord
+            if (nq < NiveauSousFilm * np
+                || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord // blotches differ less
                 || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
                 return false;
             return versFilm(cp, cq);

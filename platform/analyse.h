@@ -39,8 +39,7 @@
 //   too when it is the voted one a little paler and hardly brighter (the
 //   redder patches of a blotchy pale skin gather the votes). A hue that is
 //   another compact one moved clearly towards the film (any film colour and
-//   white balance; greener, no bluer; over a hue nearer the film's yellow than
-//   white, a smaller move that takes blue) is that film, never the skin, whatever
+//   white balance; greener, no bluer) is that film, never the skin, whatever
 //   the votes, even over a very pale skin near the flakes' white (where film
 //   leaves almost no skin bare, a less compact hue under it counts too when it
 //   is clearly bluer: the film's yellow takes blue away; so does a darker one

@@ -296,8 +296,6 @@ private slots:
         // a hue as bright as dense flakes and whiter is more of them, however
         // common: not the skin, even where few edges vote for the true one
         QTest::newRow("flakes commoner than the skin, very pale skin") << scene(1813) << 35 << 63 << 14;
-        // a film over a skin near its own yellow moves the hue little, but takes its blue
-        QTest::newRow("film over olive skin, grey hair") << scene(1358) << 46 << 44 << 11;
         // a little dimmer, beside a darker compact skin, and over little bare skin
         QTest::newRow("dense flakes and film on pale skin, blond hair") << scene(1119) << 40 << 58 << 6;
         QTest::newRow("dense flakes and film on brown skin, grey hair") << scene(933) << 34 << 65 << 5;
