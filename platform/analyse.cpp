@@ -821,6 +821,7 @@ private:
         // more of them (over film or white hair)
         float niveauFlocons = 0;
         int masseFlocons = 0;
+        float blancFlocons = 0; // their distance to white
         // flakes over a fair part of the photo
         const auto floconsDenses = [&](size_t k) { return flocons[k] && pics[k].masse * PartFlocons >= total; };
         int masseTousFlocons = 0; // all the flakes' hues together
@@ -830,12 +831,14 @@ private:
             if (floconsDenses(k)) {
                 niveauFlocons = niveauPic[k];
                 masseFlocons = pics[k].masse;
+                blancFlocons = versBlanc(pics[k]);
             }
         // flakes of varied hues: together over a fair part, the fullest tells their level
         for (size_t k = 0; k < pics.size() && niveauFlocons <= 0 && masseTousFlocons * PartFlocons >= total; ++k)
             if (flocons[k]) {
                 niveauFlocons = niveauPic[k];
                 masseFlocons = pics[k].masse;
+                blancFlocons = versBlanc(pics[k]);
             }
         // near white: within half as far again as the flakes' own hues
         const auto presDuBlanc = [&](const Pic &p) { return versBlanc(p) <= 1.5f * 1.5f / Cases * 3; };
@@ -852,7 +855,10 @@ private:
                         return true;
                 return false;
             };
-            const bool commeFlocons = niveauFlocons > 0 && p.masse < masseFlocons && presBlanc
+            // one at least as bright and as white as them is flakes however
+            // common: any skin lies darker and further from white
+            const bool commeFlocons = niveauFlocons > 0 && presBlanc
+                && ((niveauPic[k] >= niveauFlocons && versBlanc(p) <= blancFlocons) || p.masse < masseFlocons)
                 && (niveauPic[k] * MargeFlocon > niveauFlocons
                     || (niveauPic[k] >= NiveauPresFlocons * niveauFlocons && peauSombre()));
             // any skin is redder than green, whatever the light: a near-white

@@ -33,7 +33,8 @@
 //   edges (opaque white), where the paler patches of a blotchy very pale skin
 //   are no brighter than its redder ones. A
 //   less common near-white hue about as bright as flakes over a fair part of
-//   the photo (in one hue or several) is more of them, never the skin; so is
+//   the photo (in one hue or several) is more of them, never the skin, and so
+//   is a commoner one at least as bright and as white as them; so is
 //   one at least 9/10 as bright beside a clearly darker compact hue it is no
 //   film over, and any near-white hue hardly redder than green (no skin is). With no
 //   such edge (or too few votes to tell: fewer than one for 1000 samples), the

@@ -297,6 +297,9 @@ private slots:
         // or film) is more flakes, not the skin
         QTest::newRow("dense flakes on pale skin, white hair") << scene(904) << 0 << 56 << 12;
         QTest::newRow("dense flakes on pale skin, grey hair") << scene(742) << 13 << 54 << 5;
+        // a hue as bright as dense flakes and whiter is more of them, however
+        // common: not the skin, even where few edges vote for the true one
+        QTest::newRow("flakes commoner than the skin, very pale skin") << scene(1813) << 35 << 63 << 14;
         // a little dimmer, beside a darker compact skin, and over little bare skin
         QTest::newRow("dense flakes and film on pale skin, blond hair") << scene(1119) << 40 << 58 << 6;
         QTest::newRow("dense flakes and film on brown skin, grey hair") << scene(933) << 34 << 65 << 5;
