@@ -35,6 +35,11 @@ constexpr float EcartPeauSous = 0.3f; // and as far below, for a reference drawn
 constexpr float EcartAutre = 0.10f;   // other change, relative to the skin's level
 constexpr float Residu = 0.65f;        // off the film / flake line, relative
 constexpr int RayonForme = 3;
+constexpr double AireBrin = 60;        // pixels of a piece before it can be a strand
+constexpr double AllongementBrin = 5;  // length over width of a strand piece
+constexpr double LargeurMaxBrin = 12;  // wider pieces are no single strand
+constexpr double PorteeBrin = 160;     // how far a strand is followed past its piece
+constexpr double BoutBrin = 24;        // length of a piece's end its way is taken from
 constexpr qint64 MaxPixels = 4096 * 2048; // larger photos are refused
 constexpr float Fin = 0.92f;          // a sample this much darker or brighter than around it: strand
 
@@ -305,7 +310,8 @@ struct Tampons
 {
     std::vector<float> px[3], ref[3];
     std::vector<quint32> sommes;
-    std::vector<quint64> film, flocon, cheveu, plans[4], ligne;
+    std::vector<quint64> film, flocon, cheveu, plans[4], ligne, reste;
+    std::vector<int> piece;
     std::vector<int> histo, somme3, votes, picDe;
     std::vector<std::pair<float, Rvb>> tri;
     std::vector<Teinte> teintes;
@@ -1520,6 +1526,8 @@ private:
         }
         compact(candFilm, film);
         compact(candFlocon, flocon);
+        prolongerBrins(candFilm, film);
+        prolongerBrins(candFlocon, flocon);
         for (size_t i = 0; i < N; ++i)
             cheveu[i] |= (candFilm[i] & ~film[i]) | (candFlocon[i] & ~flocon[i]);
     }
@@ -1536,6 +1544,112 @@ private:
             for (size_t i = 0; i < o.size(); ++i)
                 o[i] = t[i] & m[i];
         }
+    }
+
+    // A pale strand over flakes (or film) looks like them, pixel for pixel, but
+    // a strand is straight: a long thin piece of candidates the square did not
+    // fit in is followed along its axis, past both ends, through the kept
+    // patches it lies over, and what it covers there is hair too.
+    void prolongerBrins(const std::vector<quint64> &cand, std::vector<quint64> &m)
+    {
+        std::vector<quint64> &reste = m_t.reste;
+        reste.resize(m.size());
+        for (size_t i = 0; i < m.size(); ++i)
+            reste[i] = cand[i] & ~m[i];
+        const auto dans = [&](const std::vector<quint64> &v, int x, int y) {
+            return x >= 0 && x < L && y >= 0 && y < H && (v[size_t(y * W + x / 64)] >> (x % 64) & 1);
+        };
+        std::vector<int> &piece = m_t.piece;
+        for (size_t w = 0; w < reste.size(); ++w)
+            while (reste[w]) {
+                const int depart = int(w / size_t(W)) * L + int(w % size_t(W)) * 64 + qCountTrailingZeroBits(reste[w]);
+                reste[w] &= reste[w] - 1;
+                piece.assign(1, depart);
+                double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+                for (size_t k = 0; k < piece.size(); ++k) {
+                    const int x = piece[k] % L, y = piece[k] / L;
+                    sx += x;
+                    sy += y;
+                    sxx += double(x) * x;
+                    syy += double(y) * y;
+                    sxy += double(x) * y;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (dans(reste, x + dx, y + dy)) {
+                                reste[size_t((y + dy) * W + (x + dx) / 64)] &= ~(quint64(1) << ((x + dx) % 64));
+                                piece.push_back((y + dy) * L + x + dx);
+                            }
+                }
+                const double n = double(piece.size());
+                if (n < AireBrin)
+                    continue;
+                const double mx = sx / n, my = sy / n, vx = sxx / n - mx * mx, vy = syy / n - my * my,
+                             cxy = sxy / n - mx * my;
+                const double l1 = (vx + vy) / 2 + std::sqrt((vx - vy) * (vx - vy) / 4 + cxy * cxy);
+                const double l2 = std::max(0.0, vx + vy - l1);
+                const double largeur = std::sqrt(12 * l2);
+                if (l1 < AllongementBrin * AllongementBrin * l2 || largeur > LargeurMaxBrin)
+                    continue;
+                // axis: eigenvector of the larger eigenvalue
+                double ux = cxy, uy = l1 - vx;
+                if (std::fabs(ux) + std::fabs(uy) < 1e-9) {
+                    ux = vx >= vy ? 1 : 0;
+                    uy = vx >= vy ? 0 : 1;
+                }
+                const double nu = std::hypot(ux, uy);
+                ux /= nu;
+                uy /= nu;
+                double tmin = 0, tmax = 0;
+                for (const int i : piece) {
+                    const double t = (i % L - mx) * ux + (i / L - my) * uy;
+                    tmin = std::min(tmin, t);
+                    tmax = std::max(tmax, t);
+                }
+                for (int sens = -1; sens <= 1; sens += 2) {
+                    // the end of the piece gives the way on: strands bend a little
+                    const double bout = sens > 0 ? tmax : -tmin;
+                    double a[2][3] = {};
+                    for (const int i : piece) {
+                        const double t = sens * ((i % L - mx) * ux + (i / L - my) * uy);
+                        const int k = t > bout - BoutBrin / 2 ? 1 : t > bout - BoutBrin ? 0 : -1;
+                        if (k < 0)
+                            continue;
+                        a[k][0] += i % L;
+                        a[k][1] += i / L;
+                        a[k][2] += 1;
+                    }
+                    if (a[0][2] < 4 || a[1][2] < 4)
+                        continue;
+                    const double bx = a[1][0] / a[1][2], by = a[1][1] / a[1][2];
+                    double dx = bx - a[0][0] / a[0][2], dy = by - a[0][1] / a[0][2];
+                    const double nd = std::hypot(dx, dy);
+                    if (nd < BoutBrin / 4)
+                        continue;
+                    dx /= nd;
+                    dy /= nd;
+                    const double demi = a[1][2] / (BoutBrin / 2) / 2;
+                    // from the last sample's centre, a quarter of the end behind
+                    double t0 = 0;
+                    for (const int i : piece)
+                        t0 = std::max(t0, (i % L - bx) * dx + (i / L - by) * dy);
+                    int vide = 0;
+                    for (double t = t0 + 1; t < t0 + PorteeBrin; t += 1) {
+                        const double cx = bx + t * dx, cy = by + t * dy;
+                        bool couvre = false;
+                        for (double s = -demi; s <= demi; s += 0.5) {
+                            const int x = int(std::lround(cx - s * dy)), y = int(std::lround(cy + s * dx));
+                            if (dans(m, x, y)) {
+                                m[size_t(y * W + x / 64)] &= ~(quint64(1) << (x % 64));
+                                couvre = true;
+                            }
+                        }
+                        if (couvre)
+                            vide = 0;
+                        else if (++vide > 2)
+                            break;
+                    }
+                }
+            }
     }
 
     // Erosion (and) or dilation (or) of a bit mask over a (2r+1)^2 square,

@@ -84,7 +84,9 @@
 //   of a blotchy skin). A pixel off both lines (darker, redder, ...) is hair.
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
-//   are kept whole.
+//   are kept whole. A pale strand crossing flakes or film looks like them, so
+//   a long thin piece of those candidates is followed straight on from its
+//   ends, with its width, through the kept patches: that is hair too.
 // Tint: each detected pixel is averaged half and half with the measurement's
 // colour (sebum #e6695c, dandruff #3d5eab); other pixels are kept as they are.
 //

@@ -296,6 +296,10 @@ private slots:
         // a near-white hue as bright as dense flakes (flakes over white hair
         // or film) is more flakes, not the skin
         QTest::newRow("dense flakes on pale skin, white hair") << scene(904) << 0 << 56 << 12;
+        // white strands over dark skin and over flakes are no flakes where they
+        // cross them: a strand goes on straight
+        QTest::newRow("white strands on dark skin, few flakes") << scene(355) << 0 << 1 << 5;
+        QTest::newRow("white strands over flakes, medium skin") << scene(985) << 16 << 26 << 7;
         QTest::newRow("dense flakes on pale skin, grey hair") << scene(742) << 13 << 54 << 5;
         // a hue as bright as dense flakes and whiter is more of them, however
         // common: not the skin, even where few edges vote for the true one
