@@ -958,9 +958,11 @@ private:
             choisi = sous;
         }
         // The skin may even be too rare to be a candidate: the fullest of the
-        // rarer hues the chosen one is a film over, darker, clearly bluer and
-        // with a fifth of its samples in patches of their own, is the skin.
+        // rarer hues the chosen one is a film over, clearly bluer and with a
+        // fifth of its samples in patches of their own, is the skin.
         Pic rare = { 0, 0, 0 };
+        float cc[2];
+        centre(*choisi, cc);
         const float niveauDessus = niveauPic[size_t(choisi - pics.data())];
         float niveauChoisi = niveauDessus;
         for (int i = 1; i < Cases; i += 3)
@@ -969,7 +971,13 @@ private:
                 if (p.masse * PlagesRares < total || p.masse * Candidats >= total || p.masse <= rare.masse)
                     continue;
                 const float n = niveauDe(p);
-                if (n > niveauDessus || !plusBleu(p, *choisi) || !filmSurDe(p, n, *choisi, niveauDessus))
+                float cp[2];
+                centre(p, cp);
+                // a film may dim the skin a little; a hue brighter than the film
+                // near the flakes' white, or between the film and it, is flakes
+                const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false);
+                if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
+                    || !filmSurDe(p, n, *choisi, niveauDessus))
                     continue;
                 int compactesRare = 0;
                 for (size_t e = 0; e < m_ech.size(); ++e)

@@ -281,6 +281,9 @@ private slots:
         // and where its hue is too rare to be a candidate of its own
         QTest::newRow("film over nearly all bare skin, brown skin, white hair") << scene(282) << 48 << 50 << 13;
         QTest::newRow("film over nearly all bare skin, dark skin, blond hair") << scene(935) << 46 << 52 << 12;
+        // a film may dim a very pale skin: the rare hue under it is brighter than the film
+        QTest::newRow("film over nearly all bare skin, very pale skin, grey hair") << scene(3772) << 42 << 56 << 10;
+        QTest::newRow("film over nearly all bare skin, very pale skin, red hair") << scene(2913) << 51 << 47 << 10;
         // a very pale skin is near the flakes' white: with no flakes, it is still the skin under the film
         QTest::newRow("film over nearly all of a very pale scalp") << tiree(500299, 0.9, 0) << 91 << 0 << 5;
         // film over most of the scalp leaves thin film for the skin of many
