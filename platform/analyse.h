@@ -99,7 +99,7 @@
 // Sebum: translucent yellowish film over the visible scalp. `seuil` is the
 // film fraction a pixel needs, in 1/900 (default 90: 0.1). A higher value
 // counts only thicker films and misses faint ones (at 180 the synthetic
-// scenes of the tests read 1.2 points lower on average); a lower value counts
+// scenes of the tests read 1.1 points lower on average); a lower value counts
 // fainter films, and near 0 any yellowish tinge of the skin. Bounded to 1 to
 // 1000.
 int Sebum(const char *photo, int seuil, const char *sortie);
@@ -107,9 +107,9 @@ int Sebum(const char *photo, int seuil, const char *sortie);
 // Dandruff: compact whitish flakes over the visible scalp. `seuil` is the
 // flake fraction a pixel needs, in 1/490 (default 128: 0.26). A higher value
 // counts only bright, opaque flakes and misses thin or shaded ones (at 250
-// the synthetic scenes read 3.8 points lower on average); a lower value counts
+// the synthetic scenes read 3.3 points lower on average); a lower value counts
 // fainter ones, and then glossy film and pale patches of skin start to count
-// (at 60 they read 2.0 points higher). Bounded to 1 to 1000.
+// (at 60 they read 1.9 points higher). Bounded to 1 to 1000.
 int Squame(const char *photo, int seuil, const char *sortie);
 
 #endif // PLATFORM_ANALYSE_H
