@@ -1636,7 +1636,7 @@ private:
                     dx /= nd;
                     dy /= nd;
                     const double demi = a[1][2] / (BoutBrin / 2) / 2;
-                    // from the last sample's centre, a quarter of the end behind
+                    // on from just past the piece's farthest pixel that way
                     double t0 = 0;
                     for (const int i : piece)
                         t0 = std::max(t0, (i % L - bx) * dx + (i / L - by) * dy);
