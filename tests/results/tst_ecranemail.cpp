@@ -422,6 +422,9 @@ void TestEcranEmail::retourFermeLeClavier()
 {
     QPointer<EcranEmail> ecran = ouvrir();
     QVERIFY(ecran);
+    // a field takes the focus only in the active window: wait for it first
+    ecran->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ecran));
     auto *champ = ecran->findChild<QLineEdit *>("object");
     QTest::mouseClick(champ, Qt::LeftButton);
     QVERIFY(champ->hasFocus());
