@@ -752,9 +752,9 @@ private:
                             continue;
                         const size_t j = size_t(v[1] * m_Le + v[0]);
                         const int kj = picEch(j);
-                        if (kj == -2 || (ki >= 0 && blanc[size_t(ki)]) == (kj >= 0 && blanc[size_t(kj)]))
-                            continue;
                         const bool iBlanc = ki >= 0 && blanc[size_t(ki)];
+                        if (kj == -2 || iBlanc == (kj >= 0 && blanc[size_t(kj)]))
+                            continue;
                         const size_t b = iBlanc ? i : j, a = iBlanc ? j : i;
                         const float sb = m_ech[b].c[0] + m_ech[b].c[1] + m_ech[b].c[2];
                         const float sa = m_ech[a].c[0] + m_ech[a].c[1] + m_ech[a].c[2];
@@ -833,19 +833,19 @@ private:
         int masseTousFlocons = 0; // all the flakes' hues together
         for (size_t k = 0; k < pics.size(); ++k)
             masseTousFlocons += flocons[k] ? pics[k].masse : 0;
-        for (size_t k = 0; k < pics.size() && niveauFlocons <= 0; ++k)
-            if (floconsDenses(k)) {
-                niveauFlocons = niveauPic[k];
-                masseFlocons = pics[k].masse;
-                blancFlocons = versBlanc(pics[k]);
-            }
-        // flakes of varied hues: together over a fair part, the fullest tells their level
-        for (size_t k = 0; k < pics.size() && niveauFlocons <= 0 && masseTousFlocons * PartFlocons >= total; ++k)
-            if (flocons[k]) {
-                niveauFlocons = niveauPic[k];
-                masseFlocons = pics[k].masse;
-                blancFlocons = versBlanc(pics[k]);
-            }
+        // the first hue that passes tells their level; flakes of varied hues
+        // together over a fair part: the fullest of them
+        const auto niveauDe1er = [&](const auto &retenu) {
+            for (size_t k = 0; k < pics.size() && niveauFlocons <= 0; ++k)
+                if (retenu(k)) {
+                    niveauFlocons = niveauPic[k];
+                    masseFlocons = pics[k].masse;
+                    blancFlocons = versBlanc(pics[k]);
+                }
+        };
+        niveauDe1er(floconsDenses);
+        if (masseTousFlocons * PartFlocons >= total)
+            niveauDe1er([&](size_t k) { return flocons[k] != 0; });
         // near white: within half as far again as the flakes' own hues
         const auto presDuBlanc = [&](const Pic &p) { return versBlanc(p) <= 1.5f * 1.5f / Cases * 3; };
         for (const Pic &p : pics) {
@@ -1189,7 +1189,8 @@ private:
             // a flake hides most of the film it lies on: its blue over red
             // comes at least halfway from the film's to the flakes' own
             const float flocon = Flocon[2] * m_teinteFlocon.c[2] / (Flocon[0] * m_teinteFlocon.c[0]);
-            m_blanc[c] = mediane(rapports[c]) + PartBlanc * (flocon - mediane(rapports[c]));
+            const float film = mediane(rapports[c]);
+            m_blanc[c] = film + PartBlanc * (flocon - film);
         }
     }
 
