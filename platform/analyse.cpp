@@ -65,7 +65,9 @@ constexpr float NiveauPresFlocons = 0.9f; // near-white this bright against dens
 constexpr float EcartFilmRouge = 0.1f;
 constexpr float EcartFilmBleu = 0.18f;
 constexpr float MonteeVert = 0.15f;     // least green share gained under a film, of the change
-constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this bright against it
+constexpr float NiveauSousFilm = 0.85f;
+constexpr float PartVersFilm = 0.3f;    // least share of the way to the film a film over a colour moves it
+constexpr float PerteBleuCourt = 0.5f;  // and blue share it loses then, of its move // a film over a colour is at least this bright against it
 constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour may add
 constexpr float PerteVert = 3.f;      // green share a film pixel may lose to noise, in levels
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
@@ -693,13 +695,25 @@ private:
             blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc && versBlanc(p) <= 1.5f / Cases * 3;
         }
         // whether hue q (level nq) is hue p under a film: clearly moved,
-        // hardly darker (the film's yellow is about as bright as skin)
-        const auto filmSurDe = [&](const Pic &p, float np, const Pic &q, float nq) {
+        // hardly darker (the film's yellow is about as bright as skin).
+        // `court`: q lies over other hues rather than under them, so it is
+        // no skin its blotches would be told from; a pale skin lies near the
+        // film's yellow and a film moves it less: a fair part of the way to
+        // the nearest film is then enough
+        const auto filmSurDe = [&](const Pic &p, float np, const Pic &q, float nq, bool court = false) {
             float cp[2], cq[2];
             centre(p, cp);
             centre(q, cq);
-            if (nq < NiveauSousFilm * np
-                || std::hypot(cq[0] - cp[0], cq[1] - cp[1]) < 2 * EcartBord // blotches differ less
+            float ecart = 2 * EcartBord; // blotches differ less
+            if (court)
+                for (const float *f : cfs)
+                    ecart = std::min(ecart, PartVersFilm * std::hypot(f[0] - cp[0], f[1] - cp[1]));
+            const float pas = std::hypot(cq[0] - cp[0], cq[1] - cp[1]);
+            // a shorter move must lose blue as a film does, about as much as
+            // its length, where a blotch trades red for green
+            if (pas < 2 * EcartBord && (cq[0] + cq[1]) - (cp[0] + cp[1]) < PerteBleuCourt * pas)
+                return false;
+            if (nq < NiveauSousFilm * np || pas < ecart
                 || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
                 return false;
             return versFilm(cp, cq);
@@ -819,6 +833,13 @@ private:
                     }
                 }
             }
+        const auto votesDe = [&](const Pic &p) {
+            int v = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    v += votes[size_t(di * Cases + dj)];
+            return v;
+        };
         const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
         std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
@@ -876,10 +897,7 @@ private:
                 continue;
             if (!commun)
                 commun = &p;
-            int v = 0;
-            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
-                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
-                    v += votes[size_t(di * Cases + dj)];
+            const int v = votesDe(p);
             retenus.push_back({ &p, v });
             // strands beside the skin may gather votes: the skin is mostly compact
             if (v > meilleur && compactes[size_t(&p - pics.data())] * PartCompacte >= p.masse) {
@@ -944,11 +962,13 @@ private:
         };
         for (size_t tour = 0; tour < retenus.size(); ++tour) {
             const Pic *sous = nullptr;
-            for (int passe = 0; passe < 2 && !sous; ++passe)
+            // a thinner film lies between: the shorter move is tried last
+            for (int passe = 0; passe < 4 && !sous; ++passe)
                 for (const auto &r : retenus) {
                     const size_t k = size_t(r.first - pics.data());
-                    if (r.first != choisi && sousFilm(k, passe == 1)
-                        && filmSur(k, size_t(choisi - pics.data()))) {
+                    if (r.first != choisi && sousFilm(k, passe % 2 == 1)
+                        && filmSurDe(pics[k], niveauPic[k], *choisi, niveauPic[size_t(choisi - pics.data())],
+                                     passe >= 2 && votesDe(*choisi) <= 0)) {
                         sous = r.first;
                         break;
                     }
@@ -977,7 +997,7 @@ private:
                 // near the flakes' white, or between the film and it, is flakes
                 const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false);
                 if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
-                    || !filmSurDe(p, n, *choisi, niveauDessus))
+                    || !filmSurDe(p, n, *choisi, niveauDessus, votesDe(*choisi) <= 0))
                     continue;
                 int compactesRare = 0;
                 for (size_t e = 0; e < m_ech.size(); ++e)
