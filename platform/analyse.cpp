@@ -65,9 +65,9 @@ constexpr float NiveauPresFlocons = 0.9f; // near-white this bright against dens
 constexpr float EcartFilmRouge = 0.1f;
 constexpr float EcartFilmBleu = 0.18f;
 constexpr float MonteeVert = 0.15f;     // least green share gained under a film, of the change
-constexpr float NiveauSousFilm = 0.85f;
-constexpr float PartVersFilm = 0.3f;    // least share of the way to the film a film over a colour moves it
-constexpr float PerteBleuCourt = 0.5f;  // and blue share it loses then, of its move // a film over a colour is at least this bright against it
+constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this bright against it
+constexpr float PartVersFilm = 0.3f;    // a film over a colour moves it at least this share of the way to the film
+constexpr float PerteBleuCourt = 0.5f;  // blue share lost by a film's short move, of its length
 constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour may add
 constexpr float PerteVert = 3.f;      // green share a film pixel may lose to noise, in levels
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
@@ -695,25 +695,24 @@ private:
             blanc[k] = niveauBlanc > 0 && niveauPic[k] >= NiveauFlocon * niveauBlanc && versBlanc(p) <= 1.5f / Cases * 3;
         }
         // whether hue q (level nq) is hue p under a film: clearly moved,
-        // hardly darker (the film's yellow is about as bright as skin).
-        // `court`: q lies over other hues rather than under them, so it is
-        // no skin its blotches would be told from; a pale skin lies near the
-        // film's yellow and a film moves it less: a fair part of the way to
-        // the nearest film is then enough
+        // hardly darker (the film's yellow is about as bright as skin)
         const auto filmSurDe = [&](const Pic &p, float np, const Pic &q, float nq, bool court = false) {
             float cp[2], cq[2];
             centre(p, cp);
             centre(q, cq);
-            float ecart = 2 * EcartBord; // blotches differ less
-            if (court)
-                for (const float *f : cfs)
-                    ecart = std::min(ecart, PartVersFilm * std::hypot(f[0] - cp[0], f[1] - cp[1]));
             const float pas = std::hypot(cq[0] - cp[0], cq[1] - cp[1]);
-            // a shorter move must lose blue as a film does, about as much as
-            // its length, where a blotch trades red for green
-            if (pas < 2 * EcartBord && (cq[0] + cq[1]) - (cp[0] + cp[1]) < PerteBleuCourt * pas)
-                return false;
-            if (nq < NiveauSousFilm * np || pas < ecart
+            bool loin = pas >= 2 * EcartBord; // blotches differ less
+            // a pale skin lies near the film's yellow, and a film moves it
+            // less: where asked (`court`), a fair part of the way to the
+            // nearest film will do, when it loses blue about as much as its
+            // length, as a film does (a blotch trades red for green)
+            if (!loin && court) {
+                float versLeFilm = 1;
+                for (const float *f : cfs)
+                    versLeFilm = std::min(versLeFilm, std::hypot(f[0] - cp[0], f[1] - cp[1]));
+                loin = pas >= PartVersFilm * versLeFilm && (cq[0] + cq[1]) - (cp[0] + cp[1]) >= PerteBleuCourt * pas;
+            }
+            if (nq < NiveauSousFilm * np || !loin
                 || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
                 return false;
             return versFilm(cp, cq);
@@ -833,13 +832,6 @@ private:
                     }
                 }
             }
-        const auto votesDe = [&](const Pic &p) {
-            int v = 0;
-            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
-                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
-                    v += votes[size_t(di * Cases + dj)];
-            return v;
-        };
         const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
         std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
@@ -897,7 +889,10 @@ private:
                 continue;
             if (!commun)
                 commun = &p;
-            const int v = votesDe(p);
+            int v = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    v += votes[size_t(di * Cases + dj)];
             retenus.push_back({ &p, v });
             // strands beside the skin may gather votes: the skin is mostly compact
             if (v > meilleur && compactes[size_t(&p - pics.data())] * PartCompacte >= p.masse) {
@@ -960,15 +955,25 @@ private:
             return compactes[k] * PartCompacte < pics[k].masse && compactes[k] * PartPlagesPetites >= pics[k].masse
                 && plusBleu(pics[k], *choisi);
         };
+        // a shorter film move is looked for only under a hue that lies over
+        // others rather than under them: a hue voted the skin, on a blotchy
+        // or spotted scalp, has patches that such a move would take for it
+        const auto dessusSeulement = [&] {
+            int v = 0;
+            for (int di = std::max(0, choisi->i - 1); di <= std::min(Cases - 1, choisi->i + 1); ++di)
+                for (int dj = std::max(0, choisi->j - 1); dj <= std::min(Cases - 1, choisi->j + 1); ++dj)
+                    v += votes[size_t(di * Cases + dj)];
+            return v <= 0;
+        };
         for (size_t tour = 0; tour < retenus.size(); ++tour) {
             const Pic *sous = nullptr;
-            // a thinner film lies between: the shorter move is tried last
+            // a thinner film may lie between: the shorter moves come last
             for (int passe = 0; passe < 4 && !sous; ++passe)
                 for (const auto &r : retenus) {
                     const size_t k = size_t(r.first - pics.data());
                     if (r.first != choisi && sousFilm(k, passe % 2 == 1)
                         && filmSurDe(pics[k], niveauPic[k], *choisi, niveauPic[size_t(choisi - pics.data())],
-                                     passe >= 2 && votesDe(*choisi) <= 0)) {
+                                     passe >= 2 && dessusSeulement())) {
                         sous = r.first;
                         break;
                     }
@@ -997,7 +1002,7 @@ private:
                 // near the flakes' white, or between the film and it, is flakes
                 const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false);
                 if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
-                    || !filmSurDe(p, n, *choisi, niveauDessus, votesDe(*choisi) <= 0))
+                    || !filmSurDe(p, n, *choisi, niveauDessus, dessusSeulement()))
                     continue;
                 int compactesRare = 0;
                 for (size_t e = 0; e < m_ech.size(); ++e)

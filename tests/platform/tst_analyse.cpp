@@ -286,6 +286,14 @@ private slots:
         QTest::newRow("film over nearly all bare skin, very pale skin, red hair") << scene(2913) << 51 << 47 << 10;
         // a very pale skin is near the flakes' white: with no flakes, it is still the skin under the film
         QTest::newRow("film over nearly all of a very pale scalp") << tiree(500299, 0.9, 0) << 91 << 0 << 5;
+        // a pale skin under film and dense flakes: the film moves it less
+        // than 2 hundredths, still the film over its rare bare patches
+        QTest::newRow("film over nearly all bare skin, pale skin, white hair") << scene(7334) << 34 << 60 << 11;
+        QTest::newRow("film over nearly all bare skin, olive skin, grey hair") << scene(1358) << 46 << 44 << 10;
+        // where a blotch moves a pale skin as little, red traded for green,
+        // blue kept: no film over it
+        QTest::newRow("blotchy pale bare scalp, red hair") << tiree(300089, 0, 0) << 0 << 0 << 5;
+        QTest::newRow("faintly blotchy pale bare scalp, red hair") << tiree(300256, 0, 0) << 0 << 0 << 5;
         // film over most of the scalp leaves thin film for the skin of many
         // cells: those take the skin's hue back
         QTest::newRow("dense film on olive skin, black hair") << scene(954) << 71 << 0 << 5;
