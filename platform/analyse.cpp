@@ -821,10 +821,12 @@ private:
                     if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
                         continue; // no edge
                     const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
+                    // a flake is brighter than the skin in every channel: a paler
+                    // patch of a blotchy skin moves towards white too, but loses red
                     const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
-                        || dessous(ci, cj, cw, si, sj, true);
+                        || (m_ech[j].c[0] >= m_ech[i].c[0] && dessous(ci, cj, cw, si, sj, true));
                     const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
-                        || dessous(cj, ci, cw, sj, si, true);
+                        || (m_ech[i].c[0] >= m_ech[j].c[0] && dessous(cj, ci, cw, sj, si, true));
                     // an edge read both ways (film against flakes) tells nothing
                     if (iDessous != jDessous && compact(iDessous ? i : j)) {
                         votes[size_t(caseDe(iDessous ? ci : cj))] += 1;

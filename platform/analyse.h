@@ -21,7 +21,9 @@
 // - the skin is the hue that lies under the others: across the edge of a film
 //   or a flake the colour moves towards the film's yellow or the flakes'
 //   white, and both sides share the light, so the side it moves from is what
-//   lies under. The hue most often on that side, and hardly ever on the other,
+//   lies under (towards the flakes, red does not fall: the paler patches of a
+//   blotchy skin move towards white too, but lose red). The hue most often on
+//   that side, and hardly ever on the other,
 //   is the skin, unless a well voted hue lies under it in the film's direction
 //   (a dense film under flakes): that one is the skin. A hue mostly outside
 //   patches of its own (strands) is never taken from the votes. Near-white

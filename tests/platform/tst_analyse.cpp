@@ -262,6 +262,12 @@ private slots:
         // where flakes are: they are neither the flakes' white nor dense flakes
         QTest::newRow("blotchy very pale skin, film, few flakes, red hair") << scene(3915) << 26 << 4 << 5;
         QTest::newRow("blotchy very pale skin, film, dense flakes, grey hair") << scene(1125) << 12 << 64 << 5;
+        // the edge from a redder patch to a paler one moves towards white but
+        // loses red, where a flake's does not: the redder patches are not the
+        // skin under the flakes, the paler ones not flakes
+        QTest::newRow("blotchy very pale skin, flakes, red hair") << scene(2002) << 0 << 30 << 5;
+        QTest::newRow("blotchy very pale skin, flakes, white hair") << scene(7494) << 0 << 29 << 5;
+        QTest::newRow("blotchy very pale skin, dense film, few flakes, red hair") << scene(6571) << 61 << 5 << 5;
         // a redder patch of a pale skin loses green share, where a film gains it
         QTest::newRow("redder patch of pale yellowish skin")
             << poser(peau(200, 160, qRgb(226, 211, 155)), quart, QColor(248, 194, 145), 1.0) << 0 << 0 << 3;
