@@ -942,13 +942,23 @@ private:
             return compactes[k] * PartCompacte < pics[k].masse && compactes[k] * PartPlagesPetites >= pics[k].masse
                 && plusBleu(pics[k], *choisi);
         };
+        // a film darkens a very pale skin only a little: a hue brighter than
+        // the chosen one by the flakes' margin, near their white or between
+        // the chosen one and it, is flakes' fringes over it, not the skin
+        const auto floconsSur = [&](size_t k) {
+            float cc[2], ck[2];
+            centre(*choisi, cc);
+            centre(pics[k], ck);
+            return niveauPic[k] > MargeFlocon * niveauPic[size_t(choisi - pics.data())]
+                && (versBlanc(pics[k]) <= 1.5f / Cases * 3 || dessous(cc, ck, cw, 0, 0, false));
+        };
         for (size_t tour = 0; tour < retenus.size(); ++tour) {
             const Pic *sous = nullptr;
             for (int passe = 0; passe < 2 && !sous; ++passe)
                 for (const auto &r : retenus) {
                     const size_t k = size_t(r.first - pics.data());
                     if (r.first != choisi && sousFilm(k, passe == 1)
-                        && filmSur(k, size_t(choisi - pics.data()))) {
+                        && filmSur(k, size_t(choisi - pics.data())) && !floconsSur(k)) {
                         sous = r.first;
                         break;
                     }

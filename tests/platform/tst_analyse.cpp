@@ -286,6 +286,10 @@ private slots:
         QTest::newRow("film over nearly all bare skin, very pale skin, red hair") << scene(2913) << 51 << 47 << 10;
         // a very pale skin is near the flakes' white: with no flakes, it is still the skin under the film
         QTest::newRow("film over nearly all of a very pale scalp") << tiree(500299, 0.9, 0) << 91 << 0 << 5;
+        // but flakes' fringes, brighter than the skin by the flakes' margin and
+        // nearer their white, are no skin under a film: the skin is not film
+        QTest::newRow("flakes beside bare very pale skin, white hair") << scene(6401) << 0 << 51 << 10;
+        QTest::newRow("film and flakes on very pale skin, blond hair") << scene(1347) << 55 << 36 << 5;
         // film over most of the scalp leaves thin film for the skin of many
         // cells: those take the skin's hue back
         QTest::newRow("dense film on olive skin, black hair") << scene(954) << 71 << 0 << 5;
