@@ -942,15 +942,16 @@ private:
             return compactes[k] * PartCompacte < pics[k].masse && compactes[k] * PartPlagesPetites >= pics[k].masse
                 && plusBleu(pics[k], *choisi);
         };
-        // a film darkens a very pale skin only a little: a hue brighter than
-        // the chosen one by the flakes' margin, near their white or between
-        // the chosen one and it, is flakes' fringes over it, not the skin
+        // a film darkens a very pale skin only a little, and the skin under
+        // it lies nearer the film's hue than the flakes' white: a hue brighter
+        // than the chosen one by the flakes' margin and nearer their white
+        // than the chosen one's hue is flakes' fringes over it, not the skin
         const auto floconsSur = [&](size_t k) {
             float cc[2], ck[2];
             centre(*choisi, cc);
             centre(pics[k], ck);
             return niveauPic[k] > MargeFlocon * niveauPic[size_t(choisi - pics.data())]
-                && (versBlanc(pics[k]) <= 1.5f / Cases * 3 || dessous(cc, ck, cw, 0, 0, false));
+                && std::hypot(ck[0] - cw[0], ck[1] - cw[1]) < std::hypot(ck[0] - cc[0], ck[1] - cc[1]);
         };
         for (size_t tour = 0; tour < retenus.size(); ++tour) {
             const Pic *sous = nullptr;

@@ -44,8 +44,8 @@
 //   another compact one moved clearly towards the film (any film colour and
 //   white balance; greener, no bluer) is that film, never the skin, whatever
 //   the votes, even over a very pale skin near the flakes' white, unless that
-//   one is brighter by the flakes' margin and near their white or between it
-//   and their white: flakes' fringes over the skin (where film
+//   one is brighter by the flakes' margin and nearer their white than the
+//   film's hue: flakes' fringes over the skin (where film
 //   leaves almost no skin bare, a less compact hue under it counts too when it
 //   is clearly bluer: the film's yellow takes blue away; so does one too rare
 //   to be a candidate, at least 1 sample in 1000, darker than the film or off
