@@ -967,6 +967,17 @@ private:
                     v += votes[size_t(di * Cases + dj)];
             return v <= 0;
         };
+        // a film darkens a very pale skin only a little, and the skin under
+        // it lies nearer the film's hue than the flakes' white: a hue brighter
+        // than the chosen one by the flakes' margin and nearer their white
+        // than the chosen one's hue is flakes' fringes over it, not the skin
+        const auto floconsSur = [&](size_t k) {
+            float cc[2], ck[2];
+            centre(*choisi, cc);
+            centre(pics[k], ck);
+            return niveauPic[k] > MargeFlocon * niveauPic[size_t(choisi - pics.data())]
+                && std::hypot(ck[0] - cw[0], ck[1] - cw[1]) < std::hypot(ck[0] - cc[0], ck[1] - cc[1]);
+        };
         for (size_t tour = 0; tour < retenus.size(); ++tour) {
             const Pic *sous = nullptr;
             // a thinner film may lie between: the shorter moves come last
@@ -975,7 +986,8 @@ private:
                     const size_t k = size_t(r.first - pics.data());
                     if (r.first != choisi && sousFilm(k, passe % 2 == 1)
                         && filmSurDe(pics[k], niveauPic[k], *choisi, niveauPic[size_t(choisi - pics.data())],
-                                     passe >= 2 && dessusSeulement())) {
+                                     passe >= 2 && dessusSeulement())
+                        && !floconsSur(k)) {
                         sous = r.first;
                         break;
                     }

@@ -45,9 +45,11 @@
 //   redder patches of a blotchy pale skin gather the votes). A hue that is
 //   another compact one moved clearly towards the film (any film colour and
 //   white balance; greener, no bluer) is that film, never the skin, whatever
-//   the votes, even over a very pale skin near the flakes' white (under a
-//   hue with no votes for it, a shorter move towards the film will do when
-//   it loses blue as a film does: a film moves a pale skin less; where film
+//   the votes, even over a very pale skin near the flakes' white, unless that
+//   one is brighter by the flakes' margin and nearer their white than the
+//   film's hue: flakes' fringes over the skin (under a hue with no votes for
+//   it, a shorter move towards the film will do when it loses blue as a film
+//   does: a film moves a pale skin less; where film
 //   leaves almost no skin bare, a less compact hue under it counts too when it
 //   is clearly bluer: the film's yellow takes blue away; so does one too rare
 //   to be a candidate, at least 1 sample in 1000, darker than the film or off

@@ -300,6 +300,12 @@ private slots:
         // blue kept: no film over it
         QTest::newRow("blotchy pale bare scalp, red hair") << tiree(300089, 0, 0) << 0 << 0 << 5;
         QTest::newRow("faintly blotchy pale bare scalp, red hair") << tiree(300256, 0, 0) << 0 << 0 << 5;
+        // but flakes' fringes, brighter than the skin by the flakes' margin and
+        // nearer their white, are no skin under a film: the skin is not film
+        QTest::newRow("flakes beside bare very pale skin, white hair") << scene(6401) << 0 << 51 << 10;
+        QTest::newRow("film and flakes on very pale skin, blond hair") << scene(1347) << 55 << 36 << 5;
+        // while a skin under a film, a little brighter than it, stays nearer its hue
+        QTest::newRow("film over most of pale skin, red hair, dim") << scene(4316) << 66 << 23 << 5;
         // film over most of the scalp leaves thin film for the skin of many
         // cells: those take the skin's hue back
         QTest::newRow("dense film on olive skin, black hair") << scene(954) << 71 << 0 << 5;
