@@ -42,7 +42,9 @@
 //   such edge (or too few votes to tell: fewer than one for 1000 samples), the
 //   most common other hue; with few (under one for 50), the most common one
 //   too when it is the voted one a little paler and hardly brighter (the
-//   redder patches of a blotchy pale skin gather the votes). A hue that is
+//   redder patches of a blotchy pale skin gather the votes), unless a commoner
+//   near-white hue lies 5 to 10 % above it (then it is the thin fringes of
+//   dense flakes over the skin). A hue that is
 //   another compact one moved clearly towards the film (any film colour and
 //   white balance; greener, no bluer) is that film, never the skin, whatever
 //   the votes, even over a very pale skin near the flakes' white, unless that

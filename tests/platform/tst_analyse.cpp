@@ -356,6 +356,10 @@ private slots:
         // against red, even where the skin taken for a cell is too dark
         QTest::newRow("dense flakes on film, very pale skin, black hair") << scene(1957) << 23 << 62 << 12;
         QTest::newRow("dense flakes on film, very pale skin, white hair") << scene(2688) << 14 << 64 << 12;
+        // dense flakes over most of a blotchy very pale skin: the commonest
+        // hue left is their thin fringes over the skin, not a paler patch
+        QTest::newRow("flake fringes over blotchy very pale skin, brown hair") << scene(7000) << 26 << 57 << 5;
+        QTest::newRow("flake fringes over blotchy very pale skin, grey hair") << scene(6075) << 18 << 61 << 5;
         // film between dense flakes: the little bare skin a cell shows is
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
