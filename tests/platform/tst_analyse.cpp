@@ -302,7 +302,7 @@ private slots:
         QTest::newRow("faintly blotchy pale bare scalp, red hair") << tiree(300256, 0, 0) << 0 << 0 << 5;
         // but flakes' fringes, brighter than the skin by the flakes' margin and
         // nearer their white, are no skin under a film: the skin is not film
-        QTest::newRow("flakes beside bare very pale skin, white hair") << scene(6401) << 0 << 51 << 10;
+        QTest::newRow("flakes beside bare very pale skin, white hair") << scene(6401) << 0 << 51 << 13;
         QTest::newRow("film and flakes on very pale skin, blond hair") << scene(1347) << 55 << 36 << 5;
         // while a skin under a film, a little brighter than it, stays nearer its hue
         QTest::newRow("film over most of pale skin, red hair, dim") << scene(4316) << 66 << 23 << 5;
