@@ -1038,6 +1038,52 @@ private:
             }
         if (rare.masse > 0)
             choisi = &rare;
+        // A near-white hue chosen while near-white hues cover a fair part of
+        // the photo, brighter than the hues beside it as flakes are, and
+        // that a compact hue reads as a film over, is no skin when both lie
+        // over a darker hue: film and flakes cover nearly all of the scalp,
+        // and the skin is the hue under both (the film over it, the flakes'
+        // white above it), however rare, with a fifth of its samples in
+        // patches of their own
+        Pic sousTout = { 0, 0, 0 };
+        int masseBlanche = 0; // all the near-white hues together
+        for (size_t k = 0; k < pics.size(); ++k)
+            masseBlanche += blanc[k] ? pics[k].masse : 0;
+        const size_t kc = rare.masse == 0 ? size_t(choisi - pics.data()) : pics.size();
+        if (kc < pics.size() && blanc[kc] && masseBlanche * PartFlocons >= total
+            && eclatBord[kc] >= double(EclatFlocon) * bords[kc] && bords[kc] > 0) {
+            float cb[2];
+            centre(*choisi, cb);
+            for (size_t q = 0; q < pics.size(); ++q) {
+                if (blanc[q] || compactes[q] * PartCompacte < pics[q].masse || !filmSur(kc, q))
+                    continue;
+                for (int i = 1; i < Cases; i += 3)
+                    for (int j = 1; j < Cases; j += 3) {
+                        const Pic p = { i, j, somme3[size_t(i * Cases + j)] };
+                        if (p.masse * PlagesRares < total || p.masse <= sousTout.masse)
+                            continue;
+                        const float n = niveauDe(p);
+                        float cp[2];
+                        centre(p, cp);
+                        if (n * MargeFlocon > niveauPic[kc] || !dessous(cp, cb, cw, n, niveauPic[kc], true)
+                            || !filmSurDe(p, n, pics[q], niveauPic[q], true))
+                            continue;
+                        int compactesSous = 0;
+                        for (size_t e = 0; e < m_ech.size(); ++e)
+                            if (teintes[e].valable) {
+                                const int b = caseDe(teintes[e].c);
+                                compactesSous += std::abs(b / Cases - i) <= 1 && std::abs(b % Cases - j) <= 1 && compact(e);
+                            }
+                        if (compactesSous * PartPlagesPetites >= p.masse)
+                            sousTout = p;
+                    }
+                break;
+            }
+        }
+        if (sousTout.masse > 0) {
+            niveauChoisi = niveauDe(sousTout);
+            choisi = &sousTout;
+        }
         // flakes over a fair part of the photo, clearly brighter than the
         // skin, with opaque cores: their own level tells the exposure, which
         // the skin's level against the rest of the photo does not (a few

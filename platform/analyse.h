@@ -55,7 +55,10 @@
 //   leaves almost no skin bare, a less compact hue under it counts too when it
 //   is clearly bluer: the film's yellow takes blue away; so does one too rare
 //   to be a candidate, at least 1 sample in 1000, darker than the film or off
-//   the line from the film to the flakes' white). Strands are left
+//   the line from the film to the flakes' white; a near-white hue so chosen,
+//   with a compact hue a film over it, gives way to a darker hue under both
+//   that film and it, when near-white hues cover an eighth of the photo).
+//   Strands are left
 //   out. Its colour is then kept on cells of 32 x 32 pixels from the bare skin
 //   of each cell (samples well below a first estimate drawn up by film or
 //   flakes included, further below under dense flakes; where they cover most

@@ -296,6 +296,13 @@ private slots:
         // than 2 hundredths, still the film over its rare bare patches
         QTest::newRow("film over nearly all bare skin, pale skin, white hair") << scene(7334) << 34 << 60 << 11;
         QTest::newRow("film over nearly all bare skin, olive skin, grey hair") << scene(1358) << 46 << 44 << 10;
+        // film and flakes over nearly all of a pale scalp: the flakes' white is
+        // no skin when the film reads as a film over it and a rarer, darker
+        // hue lies under both
+        QTest::newRow("film and flakes over nearly all bare skin, pale skin, white hair")
+            << scene(1773) << 48 << 50 << 8;
+        QTest::newRow("film and flakes over nearly all bare skin, very pale skin, red hair")
+            << scene(6608) << 44 << 54 << 6;
         // where a blotch moves a pale skin as little, red traded for green,
         // blue kept: no film over it
         QTest::newRow("blotchy pale bare scalp, red hair") << tiree(300089, 0, 0) << 0 << 0 << 5;
