@@ -1319,8 +1319,10 @@ private:
 
     // Where dense flakes and film leave a cell no bare skin, what it takes
     // for skin holds the thin edges of flakes too: its colour is the skin's
-    // hue `peau` plus some of the flakes'. A cell so moved towards their
-    // white (`dessus(cellule, peau, teinte)`) keeps the skin's part only.
+    // hue `peau` mixed with some of the flakes'. A cell so moved towards
+    // their white (`dessus(cellule, peau, teinte)`) keeps the skin's part,
+    // brought back to the whole (taken alone, that part is the skin dimmed
+    // by the flakes' share: a pale cell read so dark takes strands for skin).
     template <class Dessus>
     void oterFlocons(const std::vector<bool> &connu, const float peau[2], const Dessus &dessus)
     {
@@ -1349,10 +1351,16 @@ private:
                 rf += r.c[k] * f[k];
             }
             const float peauPart = (rp * ff - rf * pf) / det, floconPart = (rf * pp - rp * pf) / det;
-            if (peauPart <= 0 || floconPart <= 0)
+            if (peauPart <= 0 || floconPart <= 0 || floconPart >= 1)
                 continue;
+            // the flakes' share hides as much of the skin: the skin is the rest
+            // at full share, and no brighter than the cell, as flakes only brighten it
+            float plein = 1 / (1 - floconPart);
             for (int k = 0; k < 3; ++k)
-                r.c[k] = peauPart * p[k];
+                plein = std::min(plein, r.c[k] / (peauPart * p[k]));
+            plein = std::max(1.f, plein);
+            for (int k = 0; k < 3; ++k)
+                r.c[k] = peauPart * p[k] * plein;
         }
     }
 

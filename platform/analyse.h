@@ -68,7 +68,9 @@
 //   hue back at its own level; with film on a quarter and flakes on an eighth
 //   of the photo, a cell at least half covered whose skin reads as the skin
 //   hue moved towards the flakes' white keeps only the skin hue's part of its
-//   colour, the rest being the flakes' colour: it took the thin edges of
+//   colour, the rest being the flakes' colour, and that part at full share
+//   (the flakes' share hid as much of the skin) but no brighter than the
+//   cell's colour (flakes only brighten the skin): it took the thin edges of
 //   flakes for skin), so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both

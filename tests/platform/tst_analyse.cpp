@@ -384,6 +384,11 @@ private slots:
         // under a warm light dense flakes are cream, not white: their cores
         // are no film
         const SceneCuir creme = genererScene(famille("olive skin, white hair, warm light, glints"), 0.1, 0.45, GraineReglage + 100141);
+        // film and dense flakes on very pale skin among grey strands: a cell
+        // whose skin took in the flakes' fringes is not read as dark as the strands
+        const SceneCuir pale = sceneAleatoire(GraineReglage + 4606);
+        QTest::newRow("film and dense flakes, very pale skin, grey hair")
+            << pale.image << qRound(pale.sebum) << qRound(pale.squame) << 14;
         QTest::newRow("dense flakes on olive skin, warm light")
             << creme.image << qRound(creme.sebum) << qRound(creme.squame) << 8;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
