@@ -717,7 +717,9 @@ private:
                 return false;
             return versFilm(cp, cq);
         };
-        const auto filmSur = [&](size_t p, size_t q) { return filmSurDe(pics[p], niveauPic[p], pics[q], niveauPic[q]); };
+        const auto filmSur = [&](size_t p, size_t q, bool court = false) {
+            return filmSurDe(pics[p], niveauPic[p], pics[q], niveauPic[q], court);
+        };
         // whether hue s is clearly bluer than hue c: the film's yellow takes
         // blue away, hair mixtures and blotches beside the skin do not
         const auto plusBleu = [&](const Pic &s, const Pic &c) {
@@ -992,8 +994,7 @@ private:
                 for (const auto &r : retenus) {
                     const size_t k = size_t(r.first - pics.data());
                     if (r.first != choisi && sousFilm(k, passe % 2 == 1)
-                        && filmSurDe(pics[k], niveauPic[k], *choisi, niveauPic[size_t(choisi - pics.data())],
-                                     passe >= 2 && dessusSeulement())
+                        && filmSur(k, size_t(choisi - pics.data()), passe >= 2 && dessusSeulement())
                         && !floconsSur(k)) {
                         sous = r.first;
                         break;
