@@ -839,6 +839,14 @@ private:
         const Pic *choisi = nullptr, *commun = nullptr;
         int meilleur = 0;
         std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
+        // the votes of a hue: those of its 3 x 3 cells of the hue plane
+        const auto votesAutour = [&](const Pic &p) {
+            int v = 0;
+            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
+                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
+                    v += votes[size_t(di * Cases + dj)];
+            return v;
+        };
         // the skin is clearly darker than flakes over a fair part of the
         // photo: a near-white hue about as bright as them and less common is
         // more of them (over film or white hair)
@@ -847,9 +855,14 @@ private:
         float blancFlocons = 0; // their distance to white
         // flakes over a fair part of the photo
         const auto floconsDenses = [&](size_t k) { return flocons[k] && pics[k].masse * PartFlocons >= total; };
-        int masseTousFlocons = 0; // all the flakes' hues together
-        for (size_t k = 0; k < pics.size(); ++k)
-            masseTousFlocons += flocons[k] ? pics[k].masse : 0;
+        // the samples of all the hues marked in `v` together
+        const auto masseDe = [&](const auto &v) {
+            int m = 0;
+            for (size_t k = 0; k < pics.size(); ++k)
+                m += v[k] ? pics[k].masse : 0;
+            return m;
+        };
+        const int masseTousFlocons = masseDe(flocons); // all the flakes' hues together
         // the first hue that passes tells their level; flakes of varied hues
         // together over a fair part: the fullest of them
         const auto niveauDe1er = [&](const auto &retenu) {
@@ -893,10 +906,7 @@ private:
                 continue;
             if (!commun)
                 commun = &p;
-            int v = 0;
-            for (int di = std::max(0, p.i - 1); di <= std::min(Cases - 1, p.i + 1); ++di)
-                for (int dj = std::max(0, p.j - 1); dj <= std::min(Cases - 1, p.j + 1); ++dj)
-                    v += votes[size_t(di * Cases + dj)];
+            const int v = votesAutour(p);
             retenus.push_back({ &p, v });
             // strands beside the skin may gather votes: the skin is mostly compact
             if (v > meilleur && compactes[size_t(&p - pics.data())] * PartCompacte >= p.masse) {
@@ -969,13 +979,7 @@ private:
         // a shorter film move is looked for only under a hue that lies over
         // others rather than under them: a hue voted the skin, on a blotchy
         // or spotted scalp, has patches that such a move would take for it
-        const auto dessusSeulement = [&] {
-            int v = 0;
-            for (int di = std::max(0, choisi->i - 1); di <= std::min(Cases - 1, choisi->i + 1); ++di)
-                for (int dj = std::max(0, choisi->j - 1); dj <= std::min(Cases - 1, choisi->j + 1); ++dj)
-                    v += votes[size_t(di * Cases + dj)];
-            return v <= 0;
-        };
+        const auto dessusSeulement = [&] { return votesAutour(*choisi) <= 0; };
         // a film darkens a very pale skin only a little, and the skin under
         // it lies nearer the film's hue than the flakes' white: a hue brighter
         // than the chosen one by the flakes' margin and nearer their white
@@ -1010,6 +1014,17 @@ private:
         Pic rare = { 0, 0, 0 };
         float cc[2];
         centre(*choisi, cc);
+        // whether a fifth of the samples of the hue square around (i, j) lie
+        // in patches of their own
+        const auto plagesAPart = [&](int i, int j, int masse) {
+            int n = 0;
+            for (size_t e = 0; e < m_ech.size(); ++e)
+                if (teintes[e].valable) {
+                    const int b = caseDe(teintes[e].c);
+                    n += std::abs(b / Cases - i) <= 1 && std::abs(b % Cases - j) <= 1 && compact(e);
+                }
+            return n * PartPlagesPetites >= masse;
+        };
         const float niveauDessus = niveauPic[size_t(choisi - pics.data())];
         float niveauChoisi = niveauDessus;
         for (int i = 1; i < Cases; i += 3)
@@ -1026,13 +1041,7 @@ private:
                 if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
                     || !filmSurDe(p, n, *choisi, niveauDessus, dessusSeulement()))
                     continue;
-                int compactesRare = 0;
-                for (size_t e = 0; e < m_ech.size(); ++e)
-                    if (teintes[e].valable) {
-                        const int b = caseDe(teintes[e].c);
-                        compactesRare += std::abs(b / Cases - i) <= 1 && std::abs(b % Cases - j) <= 1 && compact(e);
-                    }
-                if (compactesRare * PartPlagesPetites >= p.masse) {
+                if (plagesAPart(i, j, p.masse)) {
                     rare = p;
                     niveauChoisi = n;
                 }
@@ -1047,14 +1056,10 @@ private:
         // white above it), however rare, with a fifth of its samples in
         // patches of their own
         Pic sousTout = { 0, 0, 0 };
-        int masseBlanche = 0; // all the near-white hues together
-        for (size_t k = 0; k < pics.size(); ++k)
-            masseBlanche += blanc[k] ? pics[k].masse : 0;
+        const int masseBlanche = masseDe(blanc); // all the near-white hues together
         const size_t kc = rare.masse == 0 ? size_t(choisi - pics.data()) : pics.size();
         if (kc < pics.size() && blanc[kc] && masseBlanche * PartFlocons >= total
             && eclatBord[kc] >= double(EclatFlocon) * bords[kc] && bords[kc] > 0) {
-            float cb[2];
-            centre(*choisi, cb);
             for (size_t q = 0; q < pics.size(); ++q) {
                 if (blanc[q] || compactes[q] * PartCompacte < pics[q].masse || !filmSur(kc, q))
                     continue;
@@ -1066,16 +1071,10 @@ private:
                         const float n = niveauDe(p);
                         float cp[2];
                         centre(p, cp);
-                        if (n * MargeFlocon > niveauPic[kc] || !dessous(cp, cb, cw, n, niveauPic[kc], true)
+                        if (n * MargeFlocon > niveauPic[kc] || !dessous(cp, cc, cw, n, niveauPic[kc], true)
                             || !filmSurDe(p, n, pics[q], niveauPic[q], true))
                             continue;
-                        int compactesSous = 0;
-                        for (size_t e = 0; e < m_ech.size(); ++e)
-                            if (teintes[e].valable) {
-                                const int b = caseDe(teintes[e].c);
-                                compactesSous += std::abs(b / Cases - i) <= 1 && std::abs(b % Cases - j) <= 1 && compact(e);
-                            }
-                        if (compactesSous * PartPlagesPetites >= p.masse)
+                        if (plagesAPart(i, j, p.masse))
                             sousTout = p;
                     }
                 break;
