@@ -72,6 +72,8 @@ constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour 
 constexpr float PerteVert = 3.f;      // green share a film pixel may lose to noise, in levels
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float BrillantFilm = 1.04f; // a film's gloss against its colour under the same exposure
+constexpr float MargeFilm = 1.1f;     // a film this much brighter than a skin brings a redder patch back to its hue
+constexpr float NiveauPaleur = 0.95f; // samples on the film's side this much darker than the skin's: paler skin
 constexpr float EclatFlocon = 1.06f; // flakes against the hues beside them, mean across their edges
 constexpr float CoeurFlocon = 1.04f; // flakes fade at their edges: their cores this much brighter than their mean
 constexpr int PartFlocons = 8;        // flakes with 1/8 of the samples: their level tells the exposure
@@ -1124,8 +1126,29 @@ private:
         float teintePeau[2];
         centre(*choisi, teintePeau);
 
+        // Where the film is clearly brighter than the skin (a darker skin
+        // under its light yellow, at the flakes' exposure when they tell it),
+        // a film over a redder patch of the skin comes back near the skin's
+        // hue, brighter: the first estimate leaves out the samples of that hue
+        // on its side towards the film's (the nearest film colour met), unless
+        // they are clearly darker than the cell's other samples of it (or than
+        // the hue's level, without them): paler patches of the skin lie on
+        // that side too. A cell left with none takes its neighbours'.
+        float versFilmPeau[2] = { 0, 0 };
+        float ecartFilm = 1e9f;
+        for (const float *f : cfs) {
+            const float n = std::hypot(f[0] - teintePeau[0], f[1] - teintePeau[1]);
+            if (n > 0 && n < ecartFilm) {
+                ecartFilm = n;
+                versFilmPeau[0] = (f[0] - teintePeau[0]) / n;
+                versFilmPeau[1] = (f[1] - teintePeau[1]) / n;
+            }
+        }
+        const float niveauFilm = (Film[0] + Film[1] + Film[2])
+            * (niveauBlanc > 0 ? niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]) : 1.f);
+        const bool filmPlusClair = niveauFilm >= MargeFilm * niveauChoisi;
         // per cell: the brighter half of the samples of the skin's chromaticity
-        std::vector<std::vector<std::pair<float, Rvb>>> cellules(m_ref.size());
+        std::vector<std::vector<std::pair<float, Rvb>>> cellules(m_ref.size()), versLeFilm(m_ref.size());
         for (int y = 0; y < m_He; ++y)
             for (int x = 0; x < m_Le; ++x) {
                 const Rvb &p = m_ech[size_t(y * m_Le + x)];
@@ -1133,8 +1156,23 @@ private:
                 const float dr = t.c[0] - r0, dg = t.c[1] - g0;
                 if (!t.valable || dr * dr + dg * dg > RayonTeinte * RayonTeinte)
                     continue;
-                cellules[size_t(cellule(x, y))].push_back({ p.c[0] + p.c[1] + p.c[2], p });
+                const bool cote = filmPlusClair
+                    && (t.c[0] - teintePeau[0]) * versFilmPeau[0] + (t.c[1] - teintePeau[1]) * versFilmPeau[1] > 0;
+                (cote ? versLeFilm : cellules)[size_t(cellule(x, y))].push_back({ p.c[0] + p.c[1] + p.c[2], p });
             }
+        const auto niveauMoyen = [](const std::vector<std::pair<float, Rvb>> &v) {
+            double n = 0;
+            for (const auto &e : v)
+                n += double(e.first);
+            return n / double(std::max<size_t>(1, v.size()));
+        };
+        // no cell with enough samples away from the film (a skin hardly spread): all of them
+        const bool aucune = std::none_of(cellules.begin(), cellules.end(), [](const auto &v) { return v.size() >= 3; });
+        for (size_t c = 0; c < cellules.size(); ++c) {
+            const double niveau = cellules[c].size() >= 3 ? niveauMoyen(cellules[c]) : double(niveauChoisi);
+            if (aucune || (!versLeFilm[c].empty() && niveauMoyen(versLeFilm[c]) < NiveauPaleur * niveau))
+                cellules[c].insert(cellules[c].end(), versLeFilm[c].begin(), versLeFilm[c].end());
+        }
         std::vector<bool> connu(m_ref.size(), false);
         for (size_t c = 0; c < cellules.size(); ++c) {
             auto &v = cellules[c];

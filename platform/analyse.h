@@ -57,7 +57,11 @@
 //   near-white hue so chosen, with a compact hue a film over it, gives way to
 //   a darker hue under both that film and it, when near-white hues cover an
 //   eighth of the photo). Strands are left out. Its colour is then kept on
-//   cells of 32 x 32 pixels from the bare skin of each cell (samples well
+//   cells of 32 x 32 pixels from the bare skin of each cell (first estimated
+//   from the brighter half of the cell's samples of its hue, without those
+//   towards the film's hue, unless clearly darker, where the film is clearly
+//   brighter than the skin: a film over a redder patch comes back near the
+//   skin's hue, brighter; samples well
 //   below a first estimate drawn up by film or flakes included, further below
 //   under dense flakes; where they cover most of a cell, the half of those
 //   samples moved least towards them; among dense flakes, or where an eighth

@@ -381,6 +381,13 @@ private slots:
         QTest::newRow("dim film between dense flakes, very pale skin, black hair") << scene(2596) << 18 << 25 << 5;
         QTest::newRow("dim film between flakes, very pale skin, white hair") << scene(3186) << 57 << 18 << 5;
         QTest::newRow("dim film and dense flakes, very pale skin, red hair") << scene(336) << 39 << 43 << 5;
+        // a film brighter than the darker skin under it brings a redder patch
+        // back to the skin's hue: that brighter film is not the skin
+        const SceneCuir olive = sceneAleatoire(GraineReglage + 7005), brune = sceneAleatoire(GraineReglage + 5281);
+        QTest::newRow("film over redder patches, olive skin, brown hair")
+            << olive.image << qRound(olive.sebum) << qRound(olive.squame) << 5;
+        QTest::newRow("film over redder patches, brown skin, red hair")
+            << brune.image << qRound(brune.sebum) << qRound(brune.squame) << 5;
         // under a warm light dense flakes are cream, not white: their cores
         // are no film
         const SceneCuir creme = genererScene(famille("olive skin, white hair, warm light, glints"), 0.1, 0.45, GraineReglage + 100141);
