@@ -943,8 +943,15 @@ private:
         // few votes, and the commonest hue is the chosen one a little paler
         // (red given up for about two thirds as much green), hardly brighter:
         // on a blotchy pale skin the edges from its redder patches to its
-        // paler ones vote for the redder; the commonest is the skin
-        if (choisi && commun && meilleur * VotesPeu < total) {
+        // paler ones vote for the redder; the commonest is the skin. So with
+        // more votes, when the commonest lies under other hues too and is
+        // not near white: flakes' fringes over the skin are near white, and a
+        // paler patch of the skin lies over it, not under; where red is at
+        // the camera's top, its fall at a paler patch cannot show, and those
+        // patches vote as flakes would
+        if (choisi && commun
+            && (meilleur * VotesPeu < total
+                || (votesAutour(*commun) > 0 && !blanc[size_t(commun - pics.data())]))) {
             const size_t c = size_t(commun - pics.data()), k = size_t(choisi - pics.data());
             float cc[2], ck[2];
             centre(*commun, cc);

@@ -43,7 +43,9 @@
 //   one too when it is the voted one a little paler and hardly brighter (the
 //   redder patches of a blotchy pale skin gather the votes), unless a commoner
 //   near-white hue lies 5 to 10 % above it (then it is the thin fringes of
-//   dense flakes over the skin). A hue that is another compact one moved
+//   dense flakes over the skin); with more votes too when that one has votes
+//   of its own and is not near white (with red at the camera's top, a paler
+//   patch's fall of red cannot show and its edges vote as flakes'). A hue that is another compact one moved
 //   clearly towards the film (any film colour and white balance; greener, no
 //   bluer) is that film, never the skin, whatever the votes, even over a very
 //   pale skin near the flakes' white, unless that one is brighter by the
