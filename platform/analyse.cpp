@@ -81,6 +81,8 @@ constexpr int PartFloconsTous = 4;    // all the flakes' hues with 1/4: even whe
 constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes, or blotches
 constexpr float RougePeau = 0.0025f;  // least red share over green of any skin near white, half of the palest's under the coolest light
+constexpr float RougeHaut = 250.f;    // a sample's red this high is at the camera's top
+constexpr int PartRougeHaut = 4;      // on 1/4 of a hue's samples: its red cannot show a fall
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
 constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film is put back with flakes on 1/5
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
@@ -92,6 +94,10 @@ constexpr float PartBleuFilm = 0.5f;  // a flake on it loses less than this shar
 constexpr float PartFilmFlocon = 0.6f; // and shows less than this share of its film fraction
 constexpr float PartBlanc = 0.5f;     // share of the way from the film's blue over red to the flakes'
 constexpr float RougeFilm = 0.5f;     // least share of its red change a film pixel shows, of its film fraction
+// blue gain against green past which a pixel is no film: halfway from the
+// film's yellow at its bluest to a white's, as the thin edge of a flake over
+// film lies between the two
+constexpr float BleuVertFilm = (1 + Film[2] * (1 + EcartFilmBleu) / Film[1]) / 2;
 
 enum Classe : quint8 { Peau = 0, CandFilm = 1, CandFlocon = 2, Autre = 3 };
 
@@ -231,7 +237,8 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     const bool surLaLigne = e2 <= tolerance * tolerance;
     // over both thresholds, the larger change wins: on a skin close to the
     // film's yellow a small change is a large film fraction (a flake on film)
-    const bool plusFlocon = b * dec.pas[1] >= a * dec.pas[0];
+    // and blue rising on green by more than a film's yellow allows is a flake
+    const bool plusFlocon = b * dec.pas[1] >= a * dec.pas[0] || d[2] - BleuVertFilm * d[1] >= PerteVert;
     // flakes are whiter than any skin: blue gains on red, where film takes it away
     const bool blanchit = d[2] >= d[0] || (d[2] - d[0] >= dec.bleuFlocon && a <= dec.filmFlocon)
         || d[2] - dec.blanc * d[0] >= dec.seuilBlanc;
@@ -283,7 +290,8 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
     const __m128 surLaLigne = _mm_andnot_ps(nette, _mm_cmple_ps(e2, _mm_mul_ps(tolerance, tolerance)));
     const __m128 poidsFlocon = _mm_mul_ps(ab[1], _mm_set1_ps(dec.pas[1])),
                  poidsFilm = _mm_mul_ps(ab[0], _mm_set1_ps(dec.pas[0]));
-    const __m128 plusFlocon = _mm_cmpge_ps(poidsFlocon, poidsFilm);
+    const __m128 bleuSurVert = _mm_cmpge_ps(_mm_sub_ps(d[2], _mm_mul_ps(_mm_set1_ps(BleuVertFilm), d[1])), _mm_set1_ps(PerteVert));
+    const __m128 plusFlocon = _mm_or_ps(_mm_cmpge_ps(poidsFlocon, poidsFilm), bleuSurVert);
     const __m128 vert = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(dec.vert[0]), d[0]), _mm_mul_ps(_mm_set1_ps(dec.vert[1]), d[1])),
                                    _mm_mul_ps(_mm_set1_ps(dec.vert[2]), d[2]));
     const __m128 blanchit = _mm_or_ps(
@@ -296,7 +304,7 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
                                       blanchit);
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
-                            _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_cmplt_ps(poidsFlocon, poidsFilm)),
+                            _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_andnot_ps(plusFlocon, _mm_castsi128_ps(_mm_set1_epi32(-1)))),
                                                  _mm_andnot_ps(blanchit, _mm_castsi128_ps(_mm_set1_epi32(-1)))),
                                        _mm_and_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(dec.plancherFilm)),
                                                   _mm_cmpge_ps(vert, _mm_set1_ps(-PerteVert))))));
@@ -945,8 +953,22 @@ private:
         // few votes, and the commonest hue is the chosen one a little paler
         // (red given up for about two thirds as much green), hardly brighter:
         // on a blotchy pale skin the edges from its redder patches to its
-        // paler ones vote for the redder; the commonest is the skin
-        if (choisi && commun && meilleur * VotesPeu < total) {
+        // paler ones vote for the redder; the commonest is the skin. So with
+        // more votes where the voted hue's red is at the camera's top on a
+        // fair part of its samples (its fall at a paler patch cannot show,
+        // and those patches vote as flakes would), when the commonest lies
+        // under other hues too and is not near white: flakes' fringes over
+        // the skin are near white, and a paler patch lies over the skin
+        const auto rougeEnHaut = [&](size_t k) {
+            int n = 0;
+            for (size_t e = 0; e < m_ech.size(); ++e)
+                n += teintes[e].valable && m_ech[e].c[0] >= RougeHaut && m_t.picDe[size_t(caseDe(teintes[e].c))] == int(k);
+            return n * PartRougeHaut >= pics[k].masse;
+        };
+        if (choisi && commun
+            && (meilleur * VotesPeu < total
+                || (votesAutour(*commun) > 0 && !blanc[size_t(commun - pics.data())]
+                    && rougeEnHaut(size_t(choisi - pics.data()))))) {
             const size_t c = size_t(commun - pics.data()), k = size_t(choisi - pics.data());
             float cc[2], ck[2];
             centre(*commun, cc);

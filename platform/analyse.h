@@ -43,7 +43,10 @@
 //   one too when it is the voted one a little paler and hardly brighter (the
 //   redder patches of a blotchy pale skin gather the votes), unless a commoner
 //   near-white hue lies 5 to 10 % above it (then it is the thin fringes of
-//   dense flakes over the skin). A hue that is another compact one moved
+//   dense flakes over the skin); with more votes too when the voted hue's red
+//   is at the camera's top on a quarter of its samples and the commonest has
+//   votes of its own and is not near white (a paler patch's fall of red
+//   cannot show there, and its edges vote as flakes'). A hue that is another compact one moved
 //   clearly towards the film (any film colour and white balance; greener, no
 //   bluer) is that film, never the skin, whatever the votes, even over a very
 //   pale skin near the flakes' white, unless that one is brighter by the
@@ -88,7 +91,9 @@
 //   are compared with; a pixel over both thresholds is what it moves towards
 //   more (on a skin close to the film's yellow, where a small change is a
 //   large film fraction, the fractions are weighed by the length of the two
-//   moves, the film's taken 2.5 times). A pixel whose blue gains less than its
+//   moves, the film's taken 2.5 times), but a flake when its blue rises on its
+//   green more than halfway from the film's bluest yellow to white (no film
+//   does, even under a flake's thin edge). A pixel whose blue gains less than its
 //   red is no flake (flakes are whiter than any skin), unless film covers a
 //   quarter of its cell and the pixel hides at least 40 % of that film (film
 //   fraction under 0.6 of the film's median there) and loses less blue against

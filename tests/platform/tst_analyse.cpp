@@ -258,6 +258,13 @@ private slots:
         QTest::newRow("blotchy very pale bare scalp") << tiree(301069, 0, 0) << 0 << 0 << 5;
         QTest::newRow("blotchy very pale skin, few flakes") << scene(853) << 0 << 5 << 5;
         QTest::newRow("blotchy pale skin, film, few flakes") << scene(490) << 24 << 1 << 5;
+        // red at the camera's top: the paler patches cannot show their fall
+        // of red, and their edges vote for the redder patches as flakes' would
+        QTest::newRow("blotchy very pale skin, red at the top, flakes") << scene(1546) << 0 << 32 << 5;
+        QTest::newRow("blotchy pale skin, red at the top, flakes") << scene(5136) << 0 << 27 << 5;
+        // flakes under a light taken too dim overshoot both moves: their blue,
+        // rising on green as no film's yellow does, tells them from film
+        QTest::newRow("flakes among dense film, dark skin, warm light") << scene(6293) << 62 << 32 << 7;
         // the paler patches are no brighter than the redder ones beside them,
         // where flakes are: they are neither the flakes' white nor dense flakes
         QTest::newRow("blotchy very pale skin, film, few flakes, red hair") << scene(3915) << 26 << 4 << 5;
