@@ -85,7 +85,7 @@ constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the
 constexpr int PartFilmPhoto = 4;       // film on 1/4 of the photo's samples
 constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells read as the skin under film
 constexpr int PartTeinteCellule = 8;   // a cell shows the photo's skin hue in 1/8 of its samples
-constexpr int RayonVoisins = 2;        // cells around one, each way, whose skin it is held against
+constexpr int RayonVoisins = 3;        // cells around one, each way, whose skin it is held against
 constexpr float PresBlanc = 0.5f;      // a cell's hue under this share of the skin hue's distance to the flakes' white is near it
 
 constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
