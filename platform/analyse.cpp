@@ -88,6 +88,9 @@ constexpr int PartFloconsPhoto = 5;    // a cell's skin drawn towards the film i
 constexpr int PartFloconsCellule = 16; // of the photo's samples and 1/16 of the cell's
 constexpr int PartFilmPhoto = 4;       // film on 1/4 of the photo's samples
 constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells read as the skin under film
+constexpr int PartTeinteCellule = 8;   // a cell shows the photo's skin hue in 1/8 of its samples
+constexpr int RayonVoisins = 3;        // cells around one, each way, whose skin it is held against
+constexpr float PresBlanc = 0.5f;      // a cell's hue under this share of the skin hue's distance to the flakes' white is near it
 
 constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
 constexpr float PartBleuFilm = 0.5f;  // a flake on it loses less than this share of its blue against red
@@ -1196,6 +1199,11 @@ private:
                 cellules[c].insert(cellules[c].end(), versLeFilm[c].begin(), versLeFilm[c].end());
         }
         std::vector<bool> connu(m_ref.size(), false);
+        // how many samples of each cell are of the skin's hue: the cells that
+        // show the photo's skin
+        std::vector<int> memeTeinte(m_ref.size());
+        for (size_t c = 0; c < cellules.size(); ++c)
+            memeTeinte[c] = int(cellules[c].size());
         for (size_t c = 0; c < cellules.size(); ++c) {
             auto &v = cellules[c];
             if (v.size() < 3)
@@ -1294,6 +1302,17 @@ private:
                     return couverts[c] * 2 >= echantillons[c] && floconnes[c] * PartFloconsCellule >= echantillons[c]
                         && dessous(p, q, cw, 0, 0, false);
                 });
+            // flakes or their fringes taken for a cell's skin are near their
+            // white and brighter than the skin of the cells around
+            if (floconnesPhoto * PartFlocons >= echantillonsPhoto)
+                laisserFlocons(
+                    connu,
+                    [&](size_t c) { return memeTeinte[c] * PartTeinteCellule >= echantillons[c]; },
+                    [&](const float t[2]) {
+                        return dessous(teintePeau, t, cw, 0, 0, false)
+                            || std::hypot(t[0] - cw[0], t[1] - cw[1])
+                            < PresBlanc * std::hypot(teintePeau[0] - cw[0], teintePeau[1] - cw[1]);
+                    });
             completer(connu);
             if (passe == 1)
                 adoucir();
@@ -1422,6 +1441,50 @@ private:
             for (int k = 0; k < 3; ++k)
                 r.c[k] = peauPart * p[k] * plein;
         }
+    }
+
+    // Where flakes cover a cell, what it takes for its skin is their fringes
+    // or the flakes themselves: it hardly shows the photo's skin hue
+    // (`montre(cellule)`), lies towards the flakes' white (`blanche(teinte)`)
+    // and, under the same light, is brighter than the skin of the cells around
+    // that show that hue, in no channel darker, as flakes only add to the
+    // skin. A paler patch of a blotchy skin gives up red and is hardly
+    // brighter; where no cell around shows the skin's hue, that hue may be
+    // wrong and the cell is kept. Such a cell is left to its neighbours.
+    template <class Montre, class Blanche>
+    void laisserFlocons(std::vector<bool> &connu, const Montre &montre, const Blanche &blanche)
+    {
+        std::vector<char> blanc(m_ref.size(), 0), peau(m_ref.size(), 0);
+        for (size_t c = 0; c < m_ref.size(); ++c) {
+            float t[2];
+            if (!connu[c] || !teinteCellule(c, t))
+                continue;
+            blanc[c] = blanche(t);
+            peau[c] = !blanc[c] && montre(c);
+        }
+        for (int y = 0; y < m_gy; ++y)
+            for (int x = 0; x < m_gx; ++x) {
+                const size_t c = size_t(y * m_gx + x);
+                if (!blanc[c] || montre(c))
+                    continue;
+                Rvb v = { { 0, 0, 0 } };
+                int n = 0;
+                for (int j = std::max(0, y - RayonVoisins); j <= std::min(m_gy - 1, y + RayonVoisins); ++j)
+                    for (int i = std::max(0, x - RayonVoisins); i <= std::min(m_gx - 1, x + RayonVoisins); ++i)
+                        if (peau[size_t(j * m_gx + i)]) {
+                            for (int k = 0; k < 3; ++k)
+                                v.c[k] += m_ref[size_t(j * m_gx + i)].c[k];
+                            ++n;
+                        }
+                if (n == 0)
+                    continue;
+                const Rvb &r = m_ref[c];
+                bool plus = r.c[0] + r.c[1] + r.c[2] >= MargeFlocon * (v.c[0] + v.c[1] + v.c[2]) / n;
+                for (int k = 0; k < 3; ++k)
+                    plus = plus && r.c[k] * n >= v.c[k];
+                if (plus)
+                    connu[c] = false;
+            }
     }
 
     // Each cell takes the median, channel by channel, of itself and its

@@ -374,6 +374,10 @@ private slots:
         // hue left is their thin fringes over the skin, not a paler patch
         QTest::newRow("flake fringes over blotchy very pale skin, brown hair") << scene(7000) << 26 << 57 << 5;
         QTest::newRow("flake fringes over blotchy very pale skin, grey hair") << scene(6075) << 18 << 61 << 5;
+        // cells that dense flakes leave no bare skin take flakes for their
+        // skin: brighter than the skin of the cells around, they are no skin
+        QTest::newRow("cells all under flakes, very pale skin, black hair") << scene(1187) << 35 << 50 << 5;
+        QTest::newRow("cells all under dense flakes, very pale skin, black hair") << scene(3573) << 27 << 64 << 10;
         // film between dense flakes: the little bare skin a cell shows is
         // thin film, and the film there is still film
         QTest::newRow("film between dense flakes, pale skin, blond hair") << scene(600) << 49 << 43 << 5;
