@@ -1010,7 +1010,9 @@ private:
         }
         // The skin may even be too rare to be a candidate: the fullest of the
         // rarer hues the chosen one is a film over, clearly bluer and with a
-        // fifth of its samples in patches of their own, is the skin.
+        // fifth of its samples in patches of their own, is the skin. The skin
+        // lies under the film at their edges: a hue seen over other hues
+        // more often than under them (its votes below zero) is not it.
         Pic rare = { 0, 0, 0 };
         float cc[2];
         centre(*choisi, cc);
@@ -1038,7 +1040,7 @@ private:
                 // a film may dim the skin a little; a hue brighter than the film
                 // near the flakes' white, or between the film and it, is flakes
                 const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false);
-                if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
+                if ((n > niveauDessus && commeFlocon) || votesAutour(p) < 0 || !plusBleu(p, *choisi)
                     || !filmSurDe(p, n, *choisi, niveauDessus, dessusSeulement()))
                     continue;
                 if (plagesAPart(i, j, p.masse)) {
@@ -1054,7 +1056,7 @@ private:
         // over a darker hue: film and flakes cover nearly all of the scalp,
         // and the skin is the hue under both (the film over it, the flakes'
         // white above it), however rare, with a fifth of its samples in
-        // patches of their own
+        // patches of their own and its votes not below zero
         Pic sousTout = { 0, 0, 0 };
         const int masseBlanche = masseDe(blanc); // all the near-white hues together
         const size_t kc = rare.masse == 0 ? size_t(choisi - pics.data()) : pics.size();
@@ -1071,7 +1073,8 @@ private:
                         const float n = niveauDe(p);
                         float cp[2];
                         centre(p, cp);
-                        if (n * MargeFlocon > niveauPic[kc] || !dessous(cp, cc, cw, n, niveauPic[kc], true)
+                        if (n * MargeFlocon > niveauPic[kc] || votesAutour(p) < 0
+                            || !dessous(cp, cc, cw, n, niveauPic[kc], true)
                             || !filmSurDe(p, n, pics[q], niveauPic[q], true))
                             continue;
                         if (plagesAPart(i, j, p.masse))

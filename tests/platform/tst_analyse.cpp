@@ -391,6 +391,15 @@ private slots:
             << pale.image << qRound(pale.sebum) << qRound(pale.squame) << 14;
         QTest::newRow("dense flakes on olive skin, warm light")
             << creme.image << qRound(creme.sebum) << qRound(creme.squame) << 8;
+        // a rare hue that lies over the others at its edges is no skin
+        // under a film: dense flakes among black strands, and a bare very
+        // pale scalp with a little film
+        const SceneCuir sansFilm = sceneAleatoire(GraineReglage + 6443);
+        QTest::newRow("dense flakes among black strands, no film")
+            << sansFilm.image << qRound(sansFilm.sebum) << qRound(sansFilm.squame) << 5;
+        const SceneCuir sansFlocons = sceneAleatoire(GraineReglage + 7270);
+        QTest::newRow("thin film on very pale skin, no flakes")
+            << sansFlocons.image << qRound(sansFlocons.sebum) << qRound(sansFlocons.squame) << 5;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
