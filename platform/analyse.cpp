@@ -1010,9 +1010,7 @@ private:
         }
         // The skin may even be too rare to be a candidate: the fullest of the
         // rarer hues the chosen one is a film over, clearly bluer and with a
-        // fifth of its samples in patches of their own, is the skin. The skin
-        // lies under the film at their edges: a hue seen over other hues
-        // more often than under them (its votes below zero) is not it.
+        // fifth of its samples in patches of their own, is the skin.
         Pic rare = { 0, 0, 0 };
         float cc[2];
         centre(*choisi, cc);
@@ -1040,7 +1038,7 @@ private:
                 // a film may dim the skin a little; a hue brighter than the film
                 // near the flakes' white, or between the film and it, is flakes
                 const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false);
-                if ((n > niveauDessus && commeFlocon) || votesAutour(p) < 0 || !plusBleu(p, *choisi)
+                if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
                     || !filmSurDe(p, n, *choisi, niveauDessus, dessusSeulement()))
                     continue;
                 if (plagesAPart(i, j, p.masse)) {

@@ -56,9 +56,9 @@
 //   than the film or off the line from the film to the flakes' white; a
 //   near-white hue so chosen, with a compact hue a film over it, gives way to
 //   a darker hue under both that film and it, when near-white hues cover an
-//   eighth of the photo; neither rarer hue may lie over others at its edges
-//   more often than under them). Strands are left out. Its colour is then
-//   kept on cells of 32 x 32 pixels from the bare skin of each cell (samples well
+//   eighth of the photo, unless that one lies over others at its edges more
+//   often than under them). Strands are left out. Its colour is then kept on
+//   cells of 32 x 32 pixels from the bare skin of each cell (samples well
 //   below a first estimate drawn up by film or flakes included, further below
 //   under dense flakes; where they cover most of a cell, the half of those
 //   samples moved least towards them; among dense flakes, or where an eighth

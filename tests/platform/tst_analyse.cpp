@@ -391,12 +391,8 @@ private slots:
             << pale.image << qRound(pale.sebum) << qRound(pale.squame) << 14;
         QTest::newRow("dense flakes on olive skin, warm light")
             << creme.image << qRound(creme.sebum) << qRound(creme.squame) << 8;
-        // a rare hue that lies over the others at its edges is no skin
-        // under a film: dense flakes among black strands, and a bare very
-        // pale scalp with a little film
-        const SceneCuir sansFilm = sceneAleatoire(GraineReglage + 6443);
-        QTest::newRow("dense flakes among black strands, no film")
-            << sansFilm.image << qRound(sansFilm.sebum) << qRound(sansFilm.squame) << 5;
+        // a hue that lies over the others at its edges is no skin under film
+        // and flakes: a very pale scalp with a little film and no flakes
         const SceneCuir sansFlocons = sceneAleatoire(GraineReglage + 7270);
         QTest::newRow("thin film on very pale skin, no flakes")
             << sansFlocons.image << qRound(sansFlocons.sebum) << qRound(sansFlocons.squame) << 5;
