@@ -1081,7 +1081,7 @@ private:
         // over a darker hue: film and flakes cover nearly all of the scalp,
         // and the skin is the hue under both (the film over it, the flakes'
         // white above it), however rare, with a fifth of its samples in
-        // patches of their own
+        // patches of their own and its votes not below zero
         Pic sousTout = { 0, 0, 0 };
         const int masseBlanche = masseDe(blanc); // all the near-white hues together
         const size_t kc = rare.masse == 0 ? size_t(choisi - pics.data()) : pics.size();
@@ -1098,7 +1098,8 @@ private:
                         const float n = niveauDe(p);
                         float cp[2];
                         centre(p, cp);
-                        if (n * MargeFlocon > niveauPic[kc] || !dessous(cp, cc, cw, n, niveauPic[kc], true)
+                        if (n * MargeFlocon > niveauPic[kc] || votesAutour(p) < 0
+                            || !dessous(cp, cc, cw, n, niveauPic[kc], true)
                             || !filmSurDe(p, n, pics[q], niveauPic[q], true))
                             continue;
                         if (plagesAPart(i, j, p.masse))

@@ -59,7 +59,8 @@
 //   than the film or off the line from the film to the flakes' white; a
 //   near-white hue so chosen, with a compact hue a film over it, gives way to
 //   a darker hue under both that film and it, when near-white hues cover an
-//   eighth of the photo). Strands are left out. Its colour is then kept on
+//   eighth of the photo, unless that one lies over others at its edges more
+//   often than under them). Strands are left out. Its colour is then kept on
 //   cells of 32 x 32 pixels from the bare skin of each cell (first estimated
 //   from the brighter half of the cell's samples of its hue, without those
 //   towards the film's hue, unless clearly darker, where the film is clearly

@@ -409,6 +409,11 @@ private slots:
             << pale.image << qRound(pale.sebum) << qRound(pale.squame) << 14;
         QTest::newRow("dense flakes on olive skin, warm light")
             << creme.image << qRound(creme.sebum) << qRound(creme.squame) << 8;
+        // a hue that lies over the others at its edges is no skin under film
+        // and flakes: a very pale scalp with a little film and no flakes
+        const SceneCuir sansFlocons = sceneAleatoire(GraineReglage + 7270);
+        QTest::newRow("thin film on very pale skin, no flakes")
+            << sansFlocons.image << qRound(sansFlocons.sebum) << qRound(sansFlocons.squame) << 5;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
