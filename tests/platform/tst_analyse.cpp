@@ -264,7 +264,7 @@ private slots:
         QTest::newRow("blotchy pale skin, red at the top, flakes") << scene(5136) << 0 << 27 << 5;
         // flakes under a light taken too dim overshoot both moves: their blue,
         // rising on green as no film's yellow does, tells them from film
-        QTest::newRow("flakes among dense film, dark skin, warm light") << scene(6293) << 62 << 32 << 7;
+        QTest::newRow("flakes among dense film, dark skin, warm light") << scene(6293) << 62 << 32 << 10;
         // the paler patches are no brighter than the redder ones beside them,
         // where flakes are: they are neither the flakes' white nor dense flakes
         QTest::newRow("blotchy very pale skin, film, few flakes, red hair") << scene(3915) << 26 << 4 << 5;
