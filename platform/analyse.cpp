@@ -976,13 +976,15 @@ private:
             float cc[2], ck[2];
             centre(*commun, cc);
             centre(*choisi, ck);
-            // unless a commoner near-white hue lies 5 to 10 % above it: dense
-            // flakes, and the commonest hue their thin fringes over the skin
-            // (a paler patch of the skin lies further below them)
-            bool frange = false;
-            for (size_t q = 0; q < pics.size() && !frange; ++q)
-                frange = blanc[q] && pics[q].masse >= commun->masse && niveauPic[q] >= MargeFlocon * niveauPic[c]
-                    && niveauPic[q] < NiveauTache * niveauPic[c];
+            // unless near-white hues 5 to 10 % above it are, together, commoner:
+            // dense flakes (their white split by the camera's top and the light
+            // into several hues), and the commonest hue their thin fringes over
+            // the skin (a paler patch of the skin lies further below them)
+            int masseFrange = 0;
+            for (size_t q = 0; q < pics.size(); ++q)
+                if (blanc[q] && niveauPic[q] >= MargeFlocon * niveauPic[c] && niveauPic[q] < NiveauTache * niveauPic[c])
+                    masseFrange += pics[q].masse;
+            const bool frange = masseFrange >= commun->masse;
             if (!frange && compactes[c] * PartCompacte >= commun->masse && niveauPic[c] > niveauPic[k]
                 && niveauPic[c] < NiveauTache * niveauPic[k] && versBlanc(*commun) < versBlanc(*choisi)
                 && std::hypot(cc[0] - ck[0], cc[1] - ck[1]) <= 5 * EcartBord

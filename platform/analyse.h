@@ -41,9 +41,9 @@
 //   no such edge (or too few votes to tell: fewer than one for 1000 samples),
 //   the most common other hue; with few (under one for 50), the most common
 //   one too when it is the voted one a little paler and hardly brighter (the
-//   redder patches of a blotchy pale skin gather the votes), unless a commoner
-//   near-white hue lies 5 to 10 % above it (then it is the thin fringes of
-//   dense flakes over the skin); with more votes too when the voted hue's red
+//   redder patches of a blotchy pale skin gather the votes), unless near-white
+//   hues 5 to 10 % above it are together commoner (then it is the thin
+//   fringes of dense flakes over the skin); with more votes too when the voted hue's red
 //   is at the camera's top on a quarter of its samples and the commonest has
 //   votes of its own and is not near white (a paler patch's fall of red
 //   cannot show there, and its edges vote as flakes'). A hue that is another compact one moved

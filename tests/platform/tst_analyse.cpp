@@ -269,6 +269,11 @@ private slots:
         // where flakes are: they are neither the flakes' white nor dense flakes
         QTest::newRow("blotchy very pale skin, film, few flakes, red hair") << scene(3915) << 26 << 4 << 5;
         QTest::newRow("blotchy very pale skin, film, dense flakes, grey hair") << scene(1125) << 12 << 64 << 5;
+        // dense flakes whose white the camera's top and the corners' shade
+        // split into several hues, none commoner alone than their fringes:
+        // the fringes are not the skin
+        QTest::newRow("very pale skin, dense flakes of several whites, grey hair") << scene(5777) << 22 << 63 << 5;
+        QTest::newRow("very pale skin, dense flakes of several whites, overexposed") << scene(6442) << 30 << 50 << 7;
         // the edge from a redder patch to a paler one moves towards white but
         // loses red, where a flake's does not: the redder patches are not the
         // skin under the flakes, the paler ones not flakes
