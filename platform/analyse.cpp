@@ -81,6 +81,7 @@ constexpr int PartFloconsTous = 4;    // all the flakes' hues with 1/4: even whe
 constexpr int VotesRares = 1000;      // the skin's votes: at least 1/1000 of the samples, or too few to tell
 constexpr int VotesPeu = 50;          // under 1/50 of the samples: a few flakes, or blotches
 constexpr float RougePeau = 0.0025f;  // least red share over green of any skin near white, half of the palest's under the coolest light
+constexpr float BleuPeau = 0.01f;     // least blue share any skin lacks against the flakes' white (the bluest, 0.016)
 constexpr float RougeHaut = 250.f;    // a sample's red this high is at the camera's top
 constexpr int PartRougeHaut = 4;      // on 1/4 of a hue's samples: its red cannot show a fall
 constexpr float NiveauTache = 1.1f;   // a paler patch of a blotchy skin is hardly brighter
@@ -1065,8 +1066,10 @@ private:
                 float cp[2];
                 centre(p, cp);
                 // a film may dim the skin a little; a hue brighter than the film
-                // near the flakes' white, or between the film and it, is flakes
-                const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false);
+                // near the flakes' white, or between the film and it, is flakes,
+                // and so is one about as blue as their white: any skin is warmer
+                const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false)
+                    || cp[0] + cp[1] - cw[0] - cw[1] < BleuPeau;
                 if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
                     || !filmSurDe(p, n, *choisi, niveauDessus, dessusSeulement()))
                     continue;

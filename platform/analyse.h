@@ -56,7 +56,8 @@
 //   skin less; where film leaves almost no skin bare, a less compact hue under
 //   it counts too when it is clearly bluer: the film's yellow takes blue away;
 //   so does one too rare to be a candidate, at least 1 sample in 1000, darker
-//   than the film or off the line from the film to the flakes' white; a
+//   than the film or off the line from the film to the flakes' white and
+//   clearly less blue than that white; a
 //   near-white hue so chosen, with a compact hue a film over it, gives way to
 //   a darker hue under both that film and it, when near-white hues cover an
 //   eighth of the photo, unless that one lies over others at its edges more

@@ -419,6 +419,14 @@ private slots:
         const SceneCuir sansFlocons = sceneAleatoire(GraineReglage + 7270);
         QTest::newRow("thin film on very pale skin, no flakes")
             << sansFlocons.image << qRound(sansFlocons.sebum) << qRound(sansFlocons.squame) << 5;
+        // a rare hue brighter than the skin and about as blue as the flakes'
+        // white is their fringes, not the skin under a film that is not there
+        const SceneCuir franges = sceneAleatoire(GraineReglage + 6443);
+        QTest::newRow("flakes' fringes are no skin under film, pale skin")
+            << franges.image << qRound(franges.sebum) << qRound(franges.squame) << 5;
+        const SceneCuir tresPale = sceneAleatoire(GraineReglage + 5410);
+        QTest::newRow("flakes' fringes are no skin under film, very pale skin")
+            << tresPale.image << qRound(tresPale.sebum) << qRound(tresPale.squame) << 5;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
