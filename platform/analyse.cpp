@@ -148,7 +148,11 @@ struct Decomposition
     float blanc = 0;
     float seuilBlanc = 1e9f;
     // least flake fraction of a film pixel: the blue a film takes away is a
-    // move against the flakes, as long in levels whatever their level
+    // move against the flakes, as long in levels whatever their level. A
+    // pixel below it that keeps the skin's red is film all the same: the
+    // film's gloss keeps its red at least the skin's, where a strand of any
+    // hair takes some away (over a very pale skin the film's move is short
+    // against that floor)
     float plancherFilm = -2 * EcartPeau;
 
     // `lumiere`: the light falling there, 1 at the best lit part of the
@@ -249,8 +253,8 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     if (surLaLigne && b >= s.flocon && plusFlocon && blanchit)
         return CandFlocon;
     const float vert = dec.vert[0] * d[0] + dec.vert[1] * d[1] + dec.vert[2] * d[2];
-    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || !blanchit) && b > dec.plancherFilm
-        && vert >= -PerteVert)
+    if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || !blanchit)
+        && (b > dec.plancherFilm || d[0] >= -PerteVert) && vert >= -PerteVert)
         return CandFilm;
     if (d2 >= EcartAutre * EcartAutre * niveau2)
         return Autre;
@@ -310,7 +314,8 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
                             _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_andnot_ps(plusFlocon, _mm_castsi128_ps(_mm_set1_epi32(-1)))),
                                                  _mm_andnot_ps(blanchit, _mm_castsi128_ps(_mm_set1_epi32(-1)))),
-                                       _mm_and_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(dec.plancherFilm)),
+                                       _mm_and_ps(_mm_or_ps(_mm_cmpgt_ps(ab[1], _mm_set1_ps(dec.plancherFilm)),
+                                                            _mm_cmpge_ps(d[0], _mm_set1_ps(-PerteVert))),
                                                   _mm_cmpge_ps(vert, _mm_set1_ps(-PerteVert))))));
     const __m128 cAutre =
         _mm_andnot_ps(_mm_or_ps(nette, _mm_or_ps(cFlocon, cFilm)), _mm_cmpge_ps(d2, autreLimite));

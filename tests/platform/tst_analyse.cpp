@@ -427,6 +427,12 @@ private slots:
         const SceneCuir tresPale = sceneAleatoire(GraineReglage + 5410);
         QTest::newRow("flakes' fringes are no skin under film, very pale skin")
             << tresPale.image << qRound(tresPale.sebum) << qRound(tresPale.squame) << 5;
+        // film among flakes on very pale skin under a bright light: a cell's
+        // skin drawn up by the flakes leaves the film darker than it, past
+        // the flake fraction's floor, but the film keeps its red: no strand
+        const SceneCuir filmPale = sceneAleatoire(GraineReglage + 6864);
+        QTest::newRow("film among flakes, very pale skin, blond hair")
+            << filmPale.image << qRound(filmPale.sebum) << qRound(filmPale.squame) << 7;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
