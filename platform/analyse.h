@@ -140,7 +140,7 @@ int Sebum(const char *photo, int seuil, const char *sortie);
 // counts only bright, opaque flakes and misses thin or shaded ones (at 250
 // the synthetic scenes read 3.3 points lower on average); a lower value counts
 // fainter ones, and then glossy film and pale patches of skin start to count
-// (at 60 they read 1.9 points higher). Bounded to 1 to 1000.
+// (at 60 they read 1.8 points higher). Bounded to 1 to 1000.
 int Squame(const char *photo, int seuil, const char *sortie);
 
 #endif // PLATFORM_ANALYSE_H
