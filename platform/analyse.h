@@ -9,13 +9,12 @@
 // at `photo` (any format Qt reads; BMP from the camera), measure the share of
 // the visible scalp (hair left out) that shows the condition, write the photo
 // with the detected pixels tinted to `sortie` as a BMP file (replacing any
-// file there) and return that share as a whole percentage, rounded half up.
-// A photo with no visible scalp (all hair, all dark) gives 0. They return -1
+// file there) and return that share as a whole percentage, rounded half up. A
+// photo with no visible scalp (all hair, all dark) gives 0. They return -1
 // when the photo cannot be read, is (or its header claims to be) larger than
 // 4096 x 2048 pixels (8.4 megapixels; the camera's stills are far smaller), or
-// the output image
-// cannot be written, and then leave no file at `sortie` (an earlier result there is removed, so that
-// it is not shown as this one).
+// the output image cannot be written, and then leave no file at `sortie` (an
+// earlier result there is removed, so that it is not shown as this one).
 //
 // How a pixel is judged, against the skin around it rather than fixed levels:
 // - the skin is the hue that lies under the others: across the edge of a film
@@ -42,78 +41,77 @@
 //   the most common other hue; with few (under one for 50), the most common
 //   one too when it is the voted one a little paler and hardly brighter (the
 //   redder patches of a blotchy pale skin gather the votes), unless near-white
-//   hues 5 to 10 % above it are together commoner (then it is the thin
-//   fringes of dense flakes over the skin); with more votes too when the voted hue's red
-//   is at the camera's top on a quarter of its samples and the commonest has
-//   votes of its own and is not near white (a paler patch's fall of red
-//   cannot show there, and its edges vote as flakes'). A hue that is another compact one moved
-//   clearly towards the film (any film colour and white balance; greener, no
-//   bluer) is that film, never the skin, whatever the votes, even over a very
-//   pale skin near the flakes' white, unless that one is brighter by the
-//   flakes' margin and nearer their white than the film's hue: flakes' fringes
-//   over the skin (under a hue with no votes for it, a shorter move towards
-//   the film will do when it loses blue as a film does: a film moves a pale
-//   skin less; where film leaves almost no skin bare, a less compact hue under
-//   it counts too when it is clearly bluer: the film's yellow takes blue away;
-//   so does one too rare to be a candidate, at least 1 sample in 1000, darker
-//   than the film or off the line from the film to the flakes' white and
-//   clearly less blue than that white; a
-//   near-white hue so chosen, with a compact hue a film over it, gives way to
-//   a darker hue under both that film and it, when near-white hues cover an
-//   eighth of the photo, unless that one lies over others at its edges more
-//   often than under them). Strands are left out. Its colour is then kept on
-//   cells of 32 x 32 pixels from the bare skin of each cell (first estimated
-//   from the brighter half of the cell's samples of its hue, without those
-//   towards the film's hue, unless clearly darker, where the film is clearly
-//   brighter than the skin: a film over a redder patch comes back near the
-//   skin's hue, brighter; samples well
-//   below a first estimate drawn up by film or flakes included, further below
-//   under dense flakes; where they cover most of a cell, the half of those
-//   samples moved least towards them; among dense flakes, or where an eighth
-//   of the cells or more read so (dense film), a cell whose skin reads as the
-//   skin hue moved towards the film takes that hue back at its own level; with
-//   film on a quarter and flakes on an eighth of the photo, a cell at least
-//   half covered whose skin reads as the skin hue moved towards the flakes'
-//   white keeps only the skin hue's part of its colour, the rest being the
-//   flakes' colour, and that part at full share (the flakes' share hid as much
-//   of the skin) but no brighter than the cell's colour (flakes only brighten
-//   the skin): it took the thin edges of flakes for skin; with flakes on an
-//   eighth of the photo, a cell that hardly shows the photo's skin hue, whose
-//   skin lies towards the flakes' white and is brighter (in no channel
-//   darker) than the skin of the cells near it that show that hue, took
-//   flakes for skin and takes its neighbours'),
-//   so vignetting, exposure and blotches follow.
+//   hues 5 to 10 % above it are together commoner (then it is the thin fringes
+//   of dense flakes over the skin); with more votes too when the voted hue's
+//   red is at the camera's top on a quarter of its samples and the commonest
+//   has votes of its own and is not near white (a paler patch's fall of red
+//   cannot show there, and its edges vote as flakes'). A hue that is another
+//   compact one moved clearly towards the film (any film colour and white
+//   balance; greener, no bluer) is that film, never the skin, whatever the
+//   votes, even over a very pale skin near the flakes' white, unless that one
+//   is brighter by the flakes' margin and nearer their white than the film's
+//   hue: flakes' fringes over the skin (under a hue with no votes for it, a
+//   shorter move towards the film will do when it loses blue as a film does: a
+//   film moves a pale skin less; where film leaves almost no skin bare, a less
+//   compact hue under it counts too when it is clearly bluer: the film's
+//   yellow takes blue away; so does one too rare to be a candidate, at least 1
+//   sample in 1000, darker than the film or off the line from the film to the
+//   flakes' white and clearly less blue than that white; a near-white hue so
+//   chosen, with a compact hue a film over it, gives way to a darker hue under
+//   both that film and it, when near-white hues cover an eighth of the photo,
+//   unless that one lies over others at its edges more often than under them).
+//   Strands are left out. Its colour is then kept on cells of 32 x 32 pixels
+//   from the bare skin of each cell (first estimated from the brighter half of
+//   the cell's samples of its hue, without those towards the film's hue,
+//   unless clearly darker, where the film is clearly brighter than the skin: a
+//   film over a redder patch comes back near the skin's hue, brighter; samples
+//   well below a first estimate drawn up by film or flakes included, further
+//   below under dense flakes; where they cover most of a cell, the half of
+//   those samples moved least towards them; among dense flakes, or where an
+//   eighth of the cells or more read so (dense film), a cell whose skin reads
+//   as the skin hue moved towards the film takes that hue back at its own
+//   level; with film on a quarter and flakes on an eighth of the photo, a cell
+//   at least half covered whose skin reads as the skin hue moved towards the
+//   flakes' white keeps only the skin hue's part of its colour, the rest being
+//   the flakes' colour, and that part at full share (the flakes' share hid as
+//   much of the skin) but no brighter than the cell's colour (flakes only
+//   brighten the skin): it took the thin edges of flakes for skin; with flakes
+//   on an eighth of the photo, a cell that hardly shows the photo's skin hue,
+//   whose skin lies towards the flakes' white and is brighter (in no channel
+//   darker) than the skin of the cells near it that show that hue, took flakes
+//   for skin and takes its neighbours'), so vignetting, exposure and blotches
+//   follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be brighter
 //   than the skin; dense flakes clearly brighter than the skin, with cores
 //   above their mean, give their own level for the flakes' colour, as a dim
 //   exposure makes them greyer, and for the film's, which it dims alike, and
-//   their own hue when it is clearly nearer
-//   white than the skin, as a warm light makes them cream; where all the
-//   flakes' hues together cover a quarter of the photo, dim flakes only
-//   brighter than the skin do too, and flakes of several hues dense only
-//   together give theirs for the split of the pixels); the two fractions are what the thresholds
-//   are compared with; a pixel over both thresholds is what it moves towards
-//   more (on a skin close to the film's yellow, where a small change is a
-//   large film fraction, the fractions are weighed by the length of the two
-//   moves, the film's taken 2.5 times), but a flake when its blue rises on its
-//   green more than halfway from the film's bluest yellow to white (no film
-//   does, even under a flake's thin edge). A pixel whose blue gains less than its
-//   red is no flake (flakes are whiter than any skin), unless film covers a
-//   quarter of its cell and the pixel hides at least 40 % of that film (film
-//   fraction under 0.6 of the film's median there) and loses less blue against
-//   red than half of what the film does (a flake on film keeps some of its
-//   yellow), or its blue over red comes at least halfway from the film's
-//   median there to the flakes' own (it hides most of the film); one whose green share falls is no film (a film is greener than
-//   any skin), nor, outside cells a quarter under film, one whose red moves
-//   towards the film's by less than half its film fraction (a yellower patch
-//   of a blotchy skin). A pixel off both lines (darker, redder, ...) is hair,
-//   and so is one moved well away from the flakes (flake fraction under
-//   -0.24, as long a move under dim flakes: darker than the skin), unless
-//   its red is no lower than the skin's (to within noise): a film's gloss
-//   keeps the skin's red, a strand takes some away (over a very pale skin a
-//   film darkens green and blue well past that floor).
+//   their own hue when it is clearly nearer white than the skin, as a warm
+//   light makes them cream; where all the flakes' hues together cover a
+//   quarter of the photo, dim flakes only brighter than the skin do too, and
+//   flakes of several hues dense only together give theirs for the split of
+//   the pixels); the two fractions are what the thresholds are compared with;
+//   a pixel over both thresholds is what it moves towards more (on a skin
+//   close to the film's yellow, where a small change is a large film fraction,
+//   the fractions are weighed by the length of the two moves, the film's taken
+//   2.5 times), but a flake when its blue rises on its green more than halfway
+//   from the film's bluest yellow to white (no film does, even under a flake's
+//   thin edge). A pixel whose blue gains less than its red is no flake (flakes
+//   are whiter than any skin), unless film covers a quarter of its cell and
+//   the pixel hides at least 40 % of that film (film fraction under 0.6 of the
+//   film's median there) and loses less blue against red than half of what the
+//   film does (a flake on film keeps some of its yellow), or its blue over red
+//   comes at least halfway from the film's median there to the flakes' own (it
+//   hides most of the film); one whose green share falls is no film (a film is
+//   greener than any skin), nor, outside cells a quarter under film, one whose
+//   red moves towards the film's by less than half its film fraction (a
+//   yellower patch of a blotchy skin). A pixel off both lines (darker, redder,
+//   ...) is hair, and so is one moved well away from the flakes (flake
+//   fraction under -0.24, as long a move under dim flakes: darker than the
+//   skin), unless its red is no lower than the skin's (to within noise): a
+//   film's gloss keeps the skin's red, a strand takes some away (over a very
+//   pale skin a film darkens green and blue well past that floor).
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole. A pale strand crossing flakes or film looks like them, so
@@ -122,9 +120,9 @@
 // Tint: each detected pixel is averaged half and half with the measurement's
 // colour (sebum #e6695c, dandruff #3d5eab); other pixels are kept as they are.
 //
-// Sebum then Squame on the same photo share one analysis: the last one is
-// kept with the decoded picture and both thresholds, and reused only for the
-// same pixels and thresholds (a photo replaced at the same path is analysed
+// Sebum then Squame on the same photo share one analysis: the last one is kept
+// with the decoded picture and both thresholds, and reused only for the same
+// pixels and thresholds (a photo replaced at the same path is analysed
 // afresh). Both may be called from any thread.
 
 // Sebum: translucent yellowish film over the visible scalp. `seuil` is the
