@@ -771,9 +771,9 @@ private:
         // hue, how much brighter it is than its other neighbours.
         std::vector<double> eclatBord(pics.size(), 0.0);
         std::vector<int> bords(pics.size(), 0);
+        // the hue a sample belongs to: -1 none, -2 no hue at all
+        const auto picEch = [&](size_t i) { return teintes[i].valable ? m_t.picDe[size_t(caseDe(teintes[i].c))] : -2; };
         {
-            const std::vector<int> &picDe = m_t.picDe;
-            const auto picEch = [&](size_t i) { return teintes[i].valable ? picDe[size_t(caseDe(teintes[i].c))] : -2; };
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
                     const size_t i = size_t(y * m_Le + x);
@@ -971,7 +971,7 @@ private:
         const auto rougeEnHaut = [&](size_t k) {
             int n = 0;
             for (size_t e = 0; e < m_ech.size(); ++e)
-                n += teintes[e].valable && m_ech[e].c[0] >= RougeHaut && m_t.picDe[size_t(caseDe(teintes[e].c))] == int(k);
+                n += m_ech[e].c[0] >= RougeHaut && picEch(e) == int(k);
             return n * PartRougeHaut >= pics[k].masse;
         };
         if (choisi && commun
@@ -1478,15 +1478,8 @@ private:
                 const size_t c = size_t(y * m_gx + x);
                 if (!blanc[c] || montre(c))
                     continue;
-                Rvb v = { { 0, 0, 0 } };
-                int n = 0;
-                for (int j = std::max(0, y - RayonVoisins); j <= std::min(m_gy - 1, y + RayonVoisins); ++j)
-                    for (int i = std::max(0, x - RayonVoisins); i <= std::min(m_gx - 1, x + RayonVoisins); ++i)
-                        if (peau[size_t(j * m_gx + i)]) {
-                            for (int k = 0; k < 3; ++k)
-                                v.c[k] += m_ref[size_t(j * m_gx + i)].c[k];
-                            ++n;
-                        }
+                Rvb v;
+                const int n = sommeAutour(x, y, RayonVoisins, peau, v);
                 if (n == 0)
                     continue;
                 const Rvb &r = m_ref[c];
@@ -1496,6 +1489,23 @@ private:
                 if (plus)
                     connu[c] = false;
             }
+    }
+
+    // The sum of the skin of the cells within `rayon` cells of (x, y) that
+    // `prise` holds, and how many there are.
+    template <class Prise>
+    int sommeAutour(int x, int y, int rayon, const Prise &prise, Rvb &somme) const
+    {
+        somme = { { 0, 0, 0 } };
+        int n = 0;
+        for (int j = std::max(0, y - rayon); j <= std::min(m_gy - 1, y + rayon); ++j)
+            for (int i = std::max(0, x - rayon); i <= std::min(m_gx - 1, x + rayon); ++i)
+                if (prise[size_t(j * m_gx + i)]) {
+                    for (int k = 0; k < 3; ++k)
+                        somme.c[k] += m_ref[size_t(j * m_gx + i)].c[k];
+                    ++n;
+                }
+        return n;
     }
 
     // Each cell takes the median, channel by channel, of itself and its
@@ -1631,15 +1641,8 @@ private:
                     const size_t c = size_t(y * m_gx + x);
                     if (connu[c])
                         continue;
-                    Rvb s = { { 0, 0, 0 } };
-                    int n = 0;
-                    for (int j = std::max(0, y - 1); j <= std::min(m_gy - 1, y + 1); ++j)
-                        for (int i = std::max(0, x - 1); i <= std::min(m_gx - 1, x + 1); ++i)
-                            if (connu[size_t(j * m_gx + i)]) {
-                                for (int k = 0; k < 3; ++k)
-                                    s.c[k] += m_ref[size_t(j * m_gx + i)].c[k];
-                                ++n;
-                            }
+                    Rvb s;
+                    const int n = sommeAutour(x, y, 1, connu, s);
                     if (n) {
                         for (int k = 0; k < 3; ++k)
                             m_ref[c].c[k] = s.c[k] / n;
