@@ -643,6 +643,23 @@ private:
                                      Film[2] * (1 + (b - 1) * EcartFilmBleu) };
                 chroma(c, cfs[r * 3 + b]);
             }
+        // the distance from chromaticity p to the nearest of those films, and
+        // the direction towards it (none when p is that film)
+        const auto filmProche = [&](const float p[2], float vers[2]) {
+            float ecart = 1e9f;
+            vers[0] = vers[1] = 0;
+            for (const float *f : cfs) {
+                const float n = std::hypot(f[0] - p[0], f[1] - p[1]);
+                if (n < ecart) {
+                    ecart = n;
+                    if (n > 0) {
+                        vers[0] = (f[0] - p[0]) / n;
+                        vers[1] = (f[1] - p[1]) / n;
+                    }
+                }
+            }
+            return ecart;
+        };
         // whether chromaticity q is p moved towards one of those films: the
         // film's yellow raises the green share of any skin, where the pale
         // skin under a faint flake is redder and no greener
@@ -726,10 +743,8 @@ private:
             // nearest film will do, when it loses blue about as much as its
             // length, as a film does (a blotch trades red for green)
             if (!loin && court) {
-                float versLeFilm = 1;
-                for (const float *f : cfs)
-                    versLeFilm = std::min(versLeFilm, std::hypot(f[0] - cp[0], f[1] - cp[1]));
-                loin = pas >= PartVersFilm * versLeFilm && (cq[0] + cq[1]) - (cp[0] + cp[1]) >= PerteBleuCourt * pas;
+                float vers[2];
+                loin = pas >= PartVersFilm * std::min(1.f, filmProche(cp, vers)) && (cq[0] + cq[1]) - (cp[0] + cp[1]) >= PerteBleuCourt * pas;
             }
             if (nq < NiveauSousFilm * np || !loin
                 || cp[0] + cp[1] - cq[0] - cq[1] > BleuSousFilm) // a film takes blue, a paler patch of skin gains some
@@ -1170,16 +1185,8 @@ private:
         // they are clearly darker than the cell's other samples of it (or than
         // the hue's level, without them): paler patches of the skin lie on
         // that side too. A cell left with none takes its neighbours'.
-        float versFilmPeau[2] = { 0, 0 };
-        float ecartFilm = 1e9f;
-        for (const float *f : cfs) {
-            const float n = std::hypot(f[0] - teintePeau[0], f[1] - teintePeau[1]);
-            if (n > 0 && n < ecartFilm) {
-                ecartFilm = n;
-                versFilmPeau[0] = (f[0] - teintePeau[0]) / n;
-                versFilmPeau[1] = (f[1] - teintePeau[1]) / n;
-            }
-        }
+        float versFilmPeau[2];
+        filmProche(teintePeau, versFilmPeau);
         const float niveauFilm = (Film[0] + Film[1] + Film[2])
             * (niveauBlanc > 0 ? niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]) : 1.f);
         const bool filmPlusClair = niveauFilm >= MargeFilm * niveauChoisi;
