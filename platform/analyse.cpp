@@ -754,6 +754,9 @@ private:
         const auto filmSur = [&](size_t p, size_t q, bool court = false) {
             return filmSurDe(pics[p], niveauPic[p], pics[q], niveauPic[q], court);
         };
+        // the film's level under this exposure, which the flakes tell
+        const float niveauFilm = (Film[0] + Film[1] + Film[2])
+            * (niveauBlanc > 0 ? niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]) : 1.f);
         // whether hue s is clearly bluer than hue c: the film's yellow takes
         // blue away, hair mixtures and blotches beside the skin do not
         const auto plusBleu = [&](const Pic &s, const Pic &c) {
@@ -762,6 +765,11 @@ private:
             centre(c, cc);
             return (cc[0] + cc[1]) - (cs[0] + cs[1]) >= PerteBleu * std::hypot(cc[0] - cs[0], cc[1] - cs[1]);
         };
+        // whether hue s (level ns) is clearly darker than hue c (level nc)
+        // that a film clearly brighter than s lies over: from a darker skin
+        // about as blue as the film, the film takes little blue but brightens
+        // it by more than a paler patch of it is brighter
+        const auto plusSombre = [&](float ns, float nc) { return niveauFilm >= MargeFilm * ns && nc >= NiveauTache * ns; };
         // how many of each candidate's samples lie inside a patch of their
         // own chromaticity: most of the skin's, few of a strand's or a glint's
         std::vector<int> compactes(pics.size(), 0);
@@ -1019,12 +1027,13 @@ private:
         // (a very pale skin near the flakes' white too; the flakes are not retained).
         // Where film leaves almost no skin bare, the skin's patches are small
         // and few of its samples are compact: a less compact hue still counts,
-        // second, when it is clearly bluer
+        // second, when it is clearly bluer, or clearly darker under a film
+        // brighter than it
         const auto sousFilm = [&](size_t k, bool petitesPlages) {
             if (!petitesPlages)
                 return compactes[k] * PartCompacte >= pics[k].masse;
             return compactes[k] * PartCompacte < pics[k].masse && compactes[k] * PartPlagesPetites >= pics[k].masse
-                && plusBleu(pics[k], *choisi);
+                && (plusBleu(pics[k], *choisi) || plusSombre(niveauPic[k], niveauPic[size_t(choisi - pics.data())]));
         };
         // a shorter film move is looked for only under a hue that lies over
         // others rather than under them: a hue voted the skin, on a blotchy
@@ -1187,8 +1196,6 @@ private:
         // that side too. A cell left with none takes its neighbours'.
         float versFilmPeau[2];
         filmProche(teintePeau, versFilmPeau);
-        const float niveauFilm = (Film[0] + Film[1] + Film[2])
-            * (niveauBlanc > 0 ? niveauBlanc / (Flocon[0] + Flocon[1] + Flocon[2]) : 1.f);
         const bool filmPlusClair = niveauFilm >= MargeFilm * niveauChoisi;
         // per cell: the brighter half of the samples of the skin's chromaticity
         std::vector<std::vector<std::pair<float, Rvb>>> cellules(m_ref.size()), versLeFilm(m_ref.size());

@@ -54,12 +54,16 @@
 //   shorter move towards the film will do when it loses blue as a film does: a
 //   film moves a pale skin less; where film leaves almost no skin bare, a less
 //   compact hue under it counts too when it is clearly bluer: the film's
-//   yellow takes blue away; so does one too rare to be a candidate, at least 1
-//   sample in 1000, darker than the film or off the line from the film to the
-//   flakes' white and clearly less blue than that white; a near-white hue so
-//   chosen, with a compact hue a film over it, gives way to a darker hue under
-//   both that film and it, when near-white hues cover an eighth of the photo,
-//   unless that one lies over others at its edges more often than under them).
+//   yellow takes blue away (or, with the film clearly brighter than that hue,
+//   when the film over it is 1.1 times as bright: a darker skin about as blue
+//   as the film loses little blue to it, but the film brightens it more than
+//   a paler patch of it is brighter); so does one too rare to be a candidate
+//   (clearly bluer), at least 1 sample in 1000, darker than the film or off
+//   the line from the film to the flakes' white and clearly less blue than
+//   that white; a near-white hue so chosen, with a compact hue a film over
+//   it, gives way to a darker hue under both that film and it, when near-white
+//   hues cover an eighth of the photo, unless that one lies over others at
+//   its edges more often than under them).
 //   Strands are left out. Its colour is then kept on cells of 32 x 32 pixels
 //   from the bare skin of each cell (first estimated from the brighter half of
 //   the cell's samples of its hue, without those towards the film's hue,

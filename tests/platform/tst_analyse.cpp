@@ -296,6 +296,9 @@ private slots:
         // small patches are still the skin, not the film
         QTest::newRow("film over nearly all bare skin, dark skin, black hair") << scene(1037) << 28 << 52 << 5;
         QTest::newRow("film over nearly all bare skin, dark skin, red hair") << scene(1069) << 60 << 37 << 10;
+        // a brown skin about as blue as the film: the film takes little blue
+        // from it, but brightens it far more than a paler patch is brighter
+        QTest::newRow("film over nearly all bare skin, brown skin, black hair") << scene(7236) << 29 << 64 << 7;
         // and where its hue is too rare to be a candidate of its own
         QTest::newRow("film over nearly all bare skin, brown skin, white hair") << scene(282) << 48 << 50 << 13;
         QTest::newRow("film over nearly all bare skin, dark skin, blond hair") << scene(935) << 46 << 52 << 12;
