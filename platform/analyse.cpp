@@ -956,10 +956,54 @@ private:
                 meilleur = v;
             }
         }
+        // The thin edges of flakes over the skin may gather its votes too:
+        // hue c (centre cc) is hue s (centre cs) under them when it lies
+        // towards the flakes' white from s and, across the edges between
+        // the two (the same light), is brighter in every channel by more
+        // than noise, as flakes only add light; a paler patch of a blotchy
+        // skin gives up red there.
+        const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
+            const float d[2] = { cc[0] - cs[0], cc[1] - cs[1] }, e[2] = { cw[0] - cs[0], cw[1] - cs[1] };
+            const float e2 = e[0] * e[0] + e[1] * e[1], d2 = d[0] * d[0] + d[1] * d[1];
+            // at least half an edge's change (hues closer than an edge cast no
+            // votes on each other), on the way to the flakes' white
+            if (d2 < EcartBord * EcartBord / 4 || e2 <= 0)
+                return false;
+            const float t = (d[0] * e[0] + d[1] * e[1]) / e2;
+            const float ex = d[0] - t * e[0], ey = d[1] - t * e[1];
+            if (t < 0.15f || t > 1.05f || ex * ex + ey * ey > 0.09f * d2)
+                return false;
+            // across the edges between the two, under the same light
+            const int ks = int(&s - pics.data()), kc = int(&c - pics.data());
+            double montee[3] = { 0, 0, 0 };
+            int n = 0;
+            for (int y = 0; y < m_He; ++y)
+                for (int x = 0; x < m_Le; ++x) {
+                    const size_t i = size_t(y * m_Le + x);
+                    const int ki = picEch(i);
+                    if (ki != ks && ki != kc)
+                        continue;
+                    const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
+                    for (const auto &v : voisins) {
+                        if (v[0] >= m_Le || v[1] >= m_He)
+                            continue;
+                        const size_t j = size_t(v[1] * m_Le + v[0]);
+                        const int kj = picEch(j);
+                        if (kj == ki || (kj != ks && kj != kc))
+                            continue;
+                        const size_t a = ki == kc ? i : j, b = ki == kc ? j : i;
+                        for (int k = 0; k < 3; ++k)
+                            montee[k] += double(m_ech[a].c[k] - m_ech[b].c[k]);
+                        ++n;
+                    }
+                }
+            return n > 0 && montee[0] > PerteVert * n && montee[1] > PerteVert * n && montee[2] > PerteVert * n;
+        };
         // The film is under the flakes too: on a scalp mostly under film it
         // may gather more votes than the skin. The skin lies under it in the
         // film's direction: a well voted candidate the chosen one is a
-        // film-covered version of is the skin.
+        // film-covered version of is the skin; so is a compact one the
+        // chosen one is under the thin edges of flakes.
         const int assez = meilleur / PartSous;
         for (size_t tour = 0; choisi && tour < retenus.size(); ++tour) {
             float cc[2];
@@ -969,7 +1013,9 @@ private:
                 float cs[2];
                 centre(*r.first, cs);
                 if (r.first != choisi && r.second > 0 && r.second >= assez
-                    && (dessous(cs, cc, cf[0], 0, 0, false) || dessous(cs, cc, cf[1], 0, 0, false))) {
+                    && (dessous(cs, cc, cf[0], 0, 0, false) || dessous(cs, cc, cf[1], 0, 0, false)
+                        || (compactes[size_t(r.first - pics.data())] * PartCompacte >= r.first->masse
+                            && frangeSur(*r.first, cs, *choisi, cc)))) {
                     dessousDuChoisi = r.first;
                     break;
                 }

@@ -24,7 +24,10 @@
 //   blotchy skin move towards white too, but lose red). The hue most often on
 //   that side, and hardly ever on the other, is the skin, unless a well voted
 //   hue lies under it in the film's direction (a dense film under flakes):
-//   that one is the skin. A hue mostly outside patches of its own (strands) is
+//   that one is the skin; so is a compact one under it towards the flakes'
+//   white when, across their edges, it is brighter in every channel by more
+//   than noise (the thin edges of flakes over the skin: a paler patch gives
+//   up red). A hue mostly outside patches of its own (strands) is
 //   never taken from the votes. Near-white hues nearly as bright as the flakes
 //   are the flakes and never the skin when a darker hue with a fair compact
 //   area lies under them (on a bare very pale scalp the brightest hue is the

@@ -436,6 +436,12 @@ private slots:
         const SceneCuir filmPale = sceneAleatoire(GraineReglage + 6864);
         QTest::newRow("film among flakes, very pale skin, blond hair")
             << filmPale.image << qRound(filmPale.sebum) << qRound(filmPale.squame) << 7;
+        // dense flakes on a blotchy very pale skin: the thin edges of flakes
+        // over the skin, brighter in every channel, gather its votes but are
+        // no skin
+        const SceneCuir bordsFlocons = sceneAleatoire(GraineReglage + 2567);
+        QTest::newRow("flakes' thin edges are no skin, very pale skin, black hair")
+            << bordsFlocons.image << qRound(bordsFlocons.sebum) << qRound(bordsFlocons.squame) << 7;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
