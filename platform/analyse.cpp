@@ -948,6 +948,15 @@ private:
                 meilleur = v;
             }
         }
+        // where film and flakes leave little bare skin, its patches are small
+        // and few of its samples compact: with no compact hue voted, a voted
+        // one with a fifth of them compact (a strand has hardly any)
+        if (!choisi)
+            for (const auto &r : retenus)
+                if (r.second > meilleur && compactes[size_t(r.first - pics.data())] * PartPlagesPetites >= r.first->masse) {
+                    choisi = r.first;
+                    meilleur = r.second;
+                }
         // The film is under the flakes too: on a scalp mostly under film it
         // may gather more votes than the skin. The skin lies under it in the
         // film's direction: a well voted candidate the chosen one is a

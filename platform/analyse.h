@@ -25,7 +25,9 @@
 //   that side, and hardly ever on the other, is the skin, unless a well voted
 //   hue lies under it in the film's direction (a dense film under flakes):
 //   that one is the skin. A hue mostly outside patches of its own (strands) is
-//   never taken from the votes. Near-white hues nearly as bright as the flakes
+//   never taken from the votes; with no other voted, one with a fifth of its
+//   samples in such patches is (film and flakes leave the skin small patches).
+//   Near-white hues nearly as bright as the flakes
 //   are the flakes and never the skin when a darker hue with a fair compact
 //   area lies under them (on a bare very pale scalp the brightest hue is the
 //   skin, and with no such flakes the edges are read against the flakes' usual
