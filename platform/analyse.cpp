@@ -956,6 +956,15 @@ private:
                 meilleur = v;
             }
         }
+        // where film and flakes leave little bare skin, its patches are small
+        // and few of its samples compact: with no compact hue voted, a voted
+        // one with a fifth of them compact (a strand has hardly any)
+        if (!choisi)
+            for (const auto &r : retenus)
+                if (r.second > meilleur && compactes[size_t(r.first - pics.data())] * PartPlagesPetites >= r.first->masse) {
+                    choisi = r.first;
+                    meilleur = r.second;
+                }
         // The thin edges of flakes over the skin may gather its votes too:
         // hue c (centre cc) is hue s (centre cs) under them when it lies
         // towards the flakes' white from s and, across the edges between

@@ -27,8 +27,10 @@
 //   that one is the skin; so is a compact one under it towards the flakes'
 //   white when, across their edges, it is brighter in every channel by more
 //   than noise (the thin edges of flakes over the skin: a paler patch gives
-//   up red). A hue mostly outside patches of its own (strands) is
-//   never taken from the votes. Near-white hues nearly as bright as the flakes
+//   up red). A hue mostly outside patches of its own (strands) is never taken
+//   from the votes; with no other voted, one with a fifth of its samples in
+//   such patches is (film and flakes leave the skin small patches).
+//   Near-white hues nearly as bright as the flakes
 //   are the flakes and never the skin when a darker hue with a fair compact
 //   area lies under them (on a bare very pale scalp the brightest hue is the
 //   skin, and with no such flakes the edges are read against the flakes' usual

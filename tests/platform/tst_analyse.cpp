@@ -318,6 +318,12 @@ private slots:
             << scene(1773) << 48 << 50 << 8;
         QTest::newRow("film and flakes over nearly all bare skin, very pale skin, red hair")
             << scene(6608) << 44 << 54 << 6;
+        // the skin's patches between film and flakes are too small for a third
+        // of its samples to be compact: with no compact hue voted, a fifth will do
+        QTest::newRow("film and flakes leave small skin patches, very pale skin, grey hair")
+            << scene(3363) << 38 << 58 << 14;
+        QTest::newRow("film and flakes leave small skin patches, pale skin, brown hair")
+            << scene(5469) << 32 << 64 << 5;
         // where a blotch moves a pale skin as little, red traded for green,
         // blue kept: no film over it
         QTest::newRow("blotchy pale bare scalp, red hair") << tiree(300089, 0, 0) << 0 << 0 << 5;
