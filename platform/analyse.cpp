@@ -91,6 +91,8 @@ constexpr int PartFilmPhoto = 4;       // film on 1/4 of the photo's samples
 constexpr int PartCellulesFilm = 8;    // or on every cell when 1/8 of the cells read as the skin under film
 constexpr int PartTeinteCellule = 8;   // a cell shows the photo's skin hue in 1/8 of its samples
 constexpr int RayonVoisins = 3;        // cells around one, each way, whose skin it is held against
+constexpr float NiveauBrins = 0.95f;   // a cell's skin this much darker than around it took strands or pores for it
+constexpr int PartCellulesPeau = 8;    // the skin's hue shown by 1/8 of the cells: enough to tell the light around one
 constexpr float PresBlanc = 0.5f;      // a cell's hue under this share of the skin hue's distance to the flakes' white is near it
 
 constexpr int PartFilmCellule = 4;   // film on 1/4 of a cell's samples: flakes there may lie on it
@@ -1393,6 +1395,13 @@ private:
                             || std::hypot(t[0] - cw[0], t[1] - cw[1])
                             < PresBlanc * std::hypot(teintePeau[0] - cw[0], teintePeau[1] - cw[1]);
                     });
+            // strands or pores taken for a cell's skin are darker than the
+            // skin of the cells around; a film darkens a pale skin a little,
+            // and flakes in a cell a quarter under it may lie on it: that
+            // cell's darker skin stands for the film, and it is left
+            laisserSombres(
+                connu, [&](size_t c) { return memeTeinte[c] * PartTeinteCellule >= echantillons[c]; },
+                [&](size_t c) { return filmes[c] * PartFilmCellule < echantillons[c]; });
             completer(connu);
             if (passe == 1)
                 adoucir();
@@ -1556,6 +1565,35 @@ private:
                 for (int k = 0; k < 3; ++k)
                     plus = plus && r.c[k] * n >= v.c[k];
                 if (plus)
+                    connu[c] = false;
+            }
+    }
+
+    // Strands and pores of the skin's hue are darker than the skin: a cell
+    // that hardly shows that hue (`montre(cellule)`) and reads clearly
+    // darker than the cells around it that show it (the light changes little
+    // over a few cells) took them for its skin. Such a cell, when `libre`
+    // holds it, is left to its neighbours; not where too few cells show the
+    // hue to tell the light.
+    template <class Montre, class Libre>
+    void laisserSombres(std::vector<bool> &connu, const Montre &montre, const Libre &libre)
+    {
+        std::vector<char> peau(m_ref.size(), 0);
+        size_t montrent = 0;
+        for (size_t c = 0; c < m_ref.size(); ++c) {
+            peau[c] = connu[c] && montre(c);
+            montrent += size_t(peau[c]);
+        }
+        if (montrent * PartCellulesPeau < m_ref.size())
+            return;
+        for (int y = 0; y < m_gy; ++y)
+            for (int x = 0; x < m_gx; ++x) {
+                const size_t c = size_t(y * m_gx + x);
+                if (!connu[c] || peau[c] || !libre(c))
+                    continue;
+                Rvb v;
+                const int n = sommeAutour(x, y, RayonVoisins, peau, v);
+                if (n > 0 && niveau(m_ref[c]) * float(n) < NiveauBrins * niveau(v))
                     connu[c] = false;
             }
     }

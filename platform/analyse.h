@@ -88,8 +88,12 @@
 //   on an eighth of the photo, a cell that hardly shows the photo's skin hue,
 //   whose skin lies towards the flakes' white and is brighter (in no channel
 //   darker) than the skin of the cells near it that show that hue, took flakes
-//   for skin and takes its neighbours'), so vignetting, exposure and blotches
-//   follow.
+//   for skin and takes its neighbours'; where an eighth of the cells show
+//   that hue, a cell that hardly shows it and whose skin is a twentieth
+//   darker than theirs took strands or pores of that hue for skin and takes
+//   theirs too, unless film covers a quarter of it: a film darkens a pale
+//   skin a little, and flakes there may lie on it), so vignetting, exposure
+//   and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be brighter

@@ -448,6 +448,14 @@ private slots:
         const SceneCuir bordsFlocons = sceneAleatoire(GraineReglage + 2567);
         QTest::newRow("flakes' thin edges are no skin, very pale skin, black hair")
             << bordsFlocons.image << qRound(bordsFlocons.sebum) << qRound(bordsFlocons.squame) << 7;
+        // on a blotchy pale skin a cell that hardly shows the skin's hue
+        // takes its few darker samples of it (strands, pores) for its skin,
+        // and the paler patches around are then read as flakes
+        const SceneCuir blond = sceneAleatoire(GraineReglage + 498), brun = sceneAleatoire(GraineReglage + 4955);
+        QTest::newRow("strands of the skin's hue are no skin, pale skin, blond hair")
+            << blond.image << qRound(blond.sebum) << qRound(blond.squame) << 8;
+        QTest::newRow("strands of the skin's hue are no skin, very pale skin, brown hair")
+            << brun.image << qRound(brun.sebum) << qRound(brun.squame) << 13;
         QTest::newRow("white strands are no flakes") << brins(peau(), QColor(232, 230, 225)) << 0 << 0 << 1;
         QTest::newRow("grey strands are no flakes") << brins(peau(), QColor(150, 150, 150)) << 0 << 0 << 1;
         QTest::newRow("blond strands are no film") << brins(peau(), QColor(212, 178, 112)) << 0 << 0 << 1;
