@@ -1385,8 +1385,10 @@ private:
                         && dessous(p, q, cw, 0, 0, false);
                 });
             // flakes or their fringes taken for a cell's skin are near their
-            // white and brighter than the skin of the cells around
-            if (floconnesPhoto * PartFlocons >= echantillonsPhoto)
+            // white and brighter than the skin of the cells around; cells that
+            // took them for skin do not count them, so dense flakes found by
+            // their own hue tell they are there too
+            if (floconnesPhoto * PartFlocons >= echantillonsPhoto || m_floconsDenses)
                 laisserFlocons(
                     connu,
                     [&](size_t c) { return memeTeinte[c] * PartTeinteCellule >= echantillons[c]; },

@@ -85,15 +85,16 @@
 //   the flakes' colour, and that part at full share (the flakes' share hid as
 //   much of the skin) but no brighter than the cell's colour (flakes only
 //   brighten the skin): it took the thin edges of flakes for skin; with flakes
-//   on an eighth of the photo, a cell that hardly shows the photo's skin hue,
-//   whose skin lies towards the flakes' white and is brighter (in no channel
-//   darker) than the skin of the cells near it that show that hue, took flakes
-//   for skin and takes its neighbours'; where an eighth of the cells show
-//   that hue, a cell that hardly shows it and whose skin is a twentieth
-//   darker than theirs took strands or pores of that hue for skin and takes
-//   theirs too, unless film covers a quarter of it: a film darkens a pale
-//   skin a little, and flakes there may lie on it), so vignetting, exposure
-//   and blotches follow.
+//   on an eighth of the photo (or dense flakes found by their own hue: cells
+//   that took them for skin do not count them), a cell that hardly shows the
+//   photo's skin hue, whose skin lies towards the flakes' white and is
+//   brighter (in no channel darker) than the skin of the cells near it that
+//   show that hue, took flakes for skin and takes its neighbours'; where an
+//   eighth of the cells show that hue, a cell that hardly shows it and whose
+//   skin is a twentieth darker than theirs took strands or pores of that hue
+//   for skin and takes theirs too, unless film covers a quarter of it: a film
+//   darkens a pale skin a little, and flakes there may lie on it), so
+//   vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be brighter

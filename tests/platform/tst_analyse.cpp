@@ -274,6 +274,10 @@ private slots:
         // the fringes are not the skin
         QTest::newRow("very pale skin, dense flakes of several whites, grey hair") << scene(5777) << 22 << 63 << 5;
         QTest::newRow("very pale skin, dense flakes of several whites, overexposed") << scene(6442) << 30 << 50 << 7;
+        // flakes on film taken for the skin of most cells are not counted
+        // against those cells: the flakes found by their own hue still tell
+        // such a cell from its neighbours showing the skin
+        QTest::newRow("very pale skin, dense flakes on dense film, blond hair") << scene(3874) << 57 << 30 << 14;
         // the edge from a redder patch to a paler one moves towards white but
         // loses red, where a flake's does not: the redder patches are not the
         // skin under the flakes, the paler ones not flakes
