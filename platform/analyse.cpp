@@ -881,6 +881,7 @@ private:
                 }
             }
         const Pic *choisi = nullptr, *commun = nullptr;
+        const Pic *pale = nullptr; // the commonest hue set aside only as about the flakes' level
         int meilleur = 0;
         std::vector<std::pair<const Pic *, int>> retenus; // candidates other than the flakes, with their votes
         // the votes of a hue: those of its 3 x 3 cells of the hue plane
@@ -946,6 +947,8 @@ private:
             // as the camera allows
             float cp[2];
             centre(p, cp);
+            if (!pale && commeFlocons && !flocons[k] && !blanc[k])
+                pale = &p;
             if (flocons[k] || commeFlocons || (presBlanc && cp[0] < cp[1] + RougePeau))
                 continue;
             if (!commun)
@@ -967,26 +970,11 @@ private:
                     choisi = r.first;
                     meilleur = r.second;
                 }
-        // The thin edges of flakes over the skin may gather its votes too:
-        // hue c (centre cc) is hue s (centre cs) under them when it lies
-        // towards the flakes' white from s and, across the edges between
-        // the two (the same light), is brighter in every channel by more
-        // than noise, as flakes only add light; a paler patch of a blotchy
-        // skin gives up red there.
-        const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
-            const float d[2] = { cc[0] - cs[0], cc[1] - cs[1] }, e[2] = { cw[0] - cs[0], cw[1] - cs[1] };
-            const float e2 = e[0] * e[0] + e[1] * e[1], d2 = d[0] * d[0] + d[1] * d[1];
-            // at least half an edge's change (hues closer than an edge cast no
-            // votes on each other), on the way to the flakes' white
-            if (d2 < EcartBord * EcartBord / 4 || e2 <= 0)
-                return false;
-            const float t = (d[0] * e[0] + d[1] * e[1]) / e2;
-            const float ex = d[0] - t * e[0], ey = d[1] - t * e[1];
-            if (t < 0.15f || t > 1.05f || ex * ex + ey * ey > 0.09f * d2)
-                return false;
-            // across the edges between the two, under the same light
+        // the change of each channel from hue s to hue c summed across the
+        // edges between the two (the same light), and the number of edges
+        const auto monteeDe = [&](const Pic &s, const Pic &c, double montee[3]) {
             const int ks = int(&s - pics.data()), kc = int(&c - pics.data());
-            double montee[3] = { 0, 0, 0 };
+            montee[0] = montee[1] = montee[2] = 0;
             int n = 0;
             for (int y = 0; y < m_He; ++y)
                 for (int x = 0; x < m_Le; ++x) {
@@ -1008,6 +996,27 @@ private:
                         ++n;
                     }
                 }
+            return n;
+        };
+        // The thin edges of flakes over the skin may gather its votes too:
+        // hue c (centre cc) is hue s (centre cs) under them when it lies
+        // towards the flakes' white from s and, across the edges between
+        // the two (the same light), is brighter in every channel by more
+        // than noise, as flakes only add light; a paler patch of a blotchy
+        // skin gives up red there.
+        const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
+            const float d[2] = { cc[0] - cs[0], cc[1] - cs[1] }, e[2] = { cw[0] - cs[0], cw[1] - cs[1] };
+            const float e2 = e[0] * e[0] + e[1] * e[1], d2 = d[0] * d[0] + d[1] * d[1];
+            // at least half an edge's change (hues closer than an edge cast no
+            // votes on each other), on the way to the flakes' white
+            if (d2 < EcartBord * EcartBord / 4 || e2 <= 0)
+                return false;
+            const float t = (d[0] * e[0] + d[1] * e[1]) / e2;
+            const float ex = d[0] - t * e[0], ey = d[1] - t * e[1];
+            if (t < 0.15f || t > 1.05f || ex * ex + ey * ey > 0.09f * d2)
+                return false;
+            double montee[3];
+            const int n = monteeDe(s, c, montee);
             return n > 0 && montee[0] > PerteVert * n && montee[1] > PerteVert * n && montee[2] > PerteVert * n;
         };
         // The film is under the flakes too: on a scalp mostly under film it
@@ -1039,6 +1048,18 @@ private:
         // flakes: a handful of votes on a bare scalp is blotches and strands
         if (meilleur * VotesRares < total)
             choisi = nullptr;
+        // hue c is hue k a little paler: compact, red given up for one to
+        // three times less green, hardly brighter and nearer white
+        const auto plusPale = [&](const Pic &pc, const Pic &pk) {
+            const size_t c = size_t(&pc - pics.data()), k = size_t(&pk - pics.data());
+            float cc[2], ck[2];
+            centre(pc, cc);
+            centre(pk, ck);
+            return compactes[c] * PartCompacte >= pc.masse && niveauPic[c] > niveauPic[k]
+                && niveauPic[c] < NiveauTache * niveauPic[k] && versBlanc(pc) < versBlanc(pk)
+                && std::hypot(cc[0] - ck[0], cc[1] - ck[1]) <= 5 * EcartBord
+                && ck[0] - cc[0] >= cc[1] - ck[1] && ck[0] - cc[0] <= 3 * (cc[1] - ck[1]);
+        };
         // few votes, and the commonest hue is the chosen one a little paler
         // (red given up for about two thirds as much green), hardly brighter:
         // on a blotchy pale skin the edges from its redder patches to its
@@ -1058,10 +1079,7 @@ private:
             && (meilleur * VotesPeu < total
                 || (votesAutour(*commun) > 0 && !blanc[size_t(commun - pics.data())]
                     && rougeEnHaut(size_t(choisi - pics.data()))))) {
-            const size_t c = size_t(commun - pics.data()), k = size_t(choisi - pics.data());
-            float cc[2], ck[2];
-            centre(*commun, cc);
-            centre(*choisi, ck);
+            const size_t c = size_t(commun - pics.data());
             // unless near-white hues 5 to 10 % above it are, together, commoner:
             // dense flakes (their white split by the camera's top and the light
             // into several hues), and the commonest hue their thin fringes over
@@ -1071,11 +1089,28 @@ private:
                 if (blanc[q] && niveauPic[q] >= MargeFlocon * niveauPic[c] && niveauPic[q] < NiveauTache * niveauPic[c])
                     masseFrange += pics[q].masse;
             const bool frange = masseFrange >= commun->masse;
-            if (!frange && compactes[c] * PartCompacte >= commun->masse && niveauPic[c] > niveauPic[k]
-                && niveauPic[c] < NiveauTache * niveauPic[k] && versBlanc(*commun) < versBlanc(*choisi)
-                && std::hypot(cc[0] - ck[0], cc[1] - ck[1]) <= 5 * EcartBord
-                && ck[0] - cc[0] >= cc[1] - ck[1] && ck[0] - cc[0] <= 3 * (cc[1] - ck[1]))
+            if (!frange && plusPale(*commun, *choisi))
                 choisi = commun;
+        }
+        // that paler patch may even lie within the flakes' margin of their
+        // level, when that level is their thin fringes' (dense flakes are
+        // brighter by that margin): commoner than the chosen hue, and no
+        // redder than noise across the edges between the two, where flakes
+        // add light in every channel, it is the skin (unless the chosen
+        // hue's red is at the camera's top: flakes cannot raise it there)
+        const auto niveauDenses = [&] {
+            float n = 0;
+            for (size_t q = 0; q < pics.size(); ++q)
+                if (floconsDenses(q))
+                    n = std::max(n, niveauPic[q]);
+            return n;
+        };
+        if (choisi && pale && pale->masse > choisi->masse && plusPale(*pale, *choisi)
+            && niveauDenses() >= MargeFlocon * niveauFlocons) {
+            double montee[3];
+            const int n = monteeDe(*choisi, *pale, montee);
+            if (n > 0 && montee[0] <= PerteVert * n && !rougeEnHaut(size_t(choisi - pics.data())))
+                choisi = pale;
         }
         if (!choisi)
             choisi = commun ? commun : &pics.front();

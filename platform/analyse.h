@@ -50,25 +50,28 @@
 //   of dense flakes over the skin); with more votes too when the voted hue's
 //   red is at the camera's top on a quarter of its samples and the commonest
 //   has votes of its own and is not near white (a paler patch's fall of red
-//   cannot show there, and its edges vote as flakes'). A hue that is another
-//   compact one moved clearly towards the film (any film colour and white
-//   balance; greener, no bluer) is that film, never the skin, whatever the
-//   votes, even over a very pale skin near the flakes' white, unless that one
-//   is brighter by the flakes' margin and nearer their white than the film's
-//   hue: flakes' fringes over the skin (under a hue with no votes for it, a
-//   shorter move towards the film will do when it loses blue as a film does: a
-//   film moves a pale skin less; where film leaves almost no skin bare, a less
-//   compact hue under it counts too when it is clearly bluer: the film's
-//   yellow takes blue away (or, with the film clearly brighter than that hue,
-//   when the film over it is 1.1 times as bright: a darker skin about as blue
-//   as the film loses little blue to it, but the film brightens it more than
-//   a paler patch of it is brighter); so does one too rare to be a candidate
-//   (clearly bluer), at least 1 sample in 1000, darker than the film or off
-//   the line from the film to the flakes' white and clearly less blue than
-//   that white; a near-white hue so chosen, with a compact hue a film over
+//   cannot show there, and its edges vote as flakes'); and the most common hue
+//   set aside as about the flakes' level, when commoner than the voted one, its
+//   paler version so and no redder across their edges (flakes add light in
+//   every channel), unless the voted hue's red is at the camera's top. A hue
+//   that is another compact one moved clearly towards the film (any film colour
+//   and white balance; greener, no bluer) is that film, never the skin,
+//   whatever the votes, even over a very pale skin near the flakes' white,
+//   unless that one is brighter by the flakes' margin and nearer their white
+//   than the film's hue: flakes' fringes over the skin (under a hue with no
+//   votes for it, a shorter move towards the film will do when it loses blue as
+//   a film does: a film moves a pale skin less; where film leaves almost no
+//   skin bare, a less compact hue under it counts too when it is clearly bluer:
+//   the film's yellow takes blue away (or, with the film clearly brighter than
+//   that hue, when the film over it is 1.1 times as bright: a darker skin about
+//   as blue as the film loses little blue to it, but the film brightens it more
+//   than a paler patch of it is brighter); so does one too rare to be a
+//   candidate (clearly bluer), at least 1 sample in 1000, darker than the film
+//   or off the line from the film to the flakes' white and clearly less blue
+//   than that white; a near-white hue so chosen, with a compact hue a film over
 //   it, gives way to a darker hue under both that film and it, when near-white
-//   hues cover an eighth of the photo, unless that one lies over others at
-//   its edges more often than under them).
+//   hues cover an eighth of the photo, unless that one lies over others at its
+//   edges more often than under them).
 //   Strands are left out. Its colour is then kept on cells of 32 x 32 pixels
 //   from the bare skin of each cell (first estimated from the brighter half of
 //   the cell's samples of its hue, without those towards the film's hue,

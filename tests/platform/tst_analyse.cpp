@@ -269,6 +269,9 @@ private slots:
         // where flakes are: they are neither the flakes' white nor dense flakes
         QTest::newRow("blotchy very pale skin, film, few flakes, red hair") << scene(3915) << 26 << 4 << 5;
         QTest::newRow("blotchy very pale skin, film, dense flakes, grey hair") << scene(1125) << 12 << 64 << 5;
+        // nor when near the level of flakes taken from their thin fringes:
+        // no redder across their edges with the redder patches, they are no flakes
+        QTest::newRow("blotchy very pale skin, flakes, red hair") << scene(5840) << 12 << 40 << 5;
         // dense flakes whose white the camera's top and the corners' shade
         // split into several hues, none commoner alone than their fringes:
         // the fringes are not the skin
