@@ -26,78 +26,77 @@
 //   hue lies under it in the film's direction (a dense film under flakes):
 //   that one is the skin; so is a compact one under it towards the flakes'
 //   white when, across their edges, it is brighter in every channel by more
-//   than noise (the thin edges of flakes over the skin: a paler patch gives
-//   up red). A hue mostly outside patches of its own (strands) is never taken
+//   than noise (the thin edges of flakes over the skin: a paler patch gives up
+//   red). A hue mostly outside patches of its own (strands) is never taken
 //   from the votes; with no other voted, one with a fifth of its samples in
-//   such patches is (film and flakes leave the skin small patches).
-//   Near-white hues nearly as bright as the flakes
-//   are the flakes and never the skin when a darker hue with a fair compact
-//   area lies under them (on a bare very pale scalp the brightest hue is the
-//   skin, and with no such flakes the edges are read against the flakes' usual
-//   white, not the brightest samples' hue); such a hue must also be brighter
-//   than the hues beside it across its edges (opaque white), where the paler
-//   patches of a blotchy very pale skin are no brighter than its redder ones.
-//   A less common near-white hue about as bright as flakes over a fair part of
-//   the photo (in one hue or several) is more of them, never the skin, and so
-//   is a commoner one at least as bright and as white as them; so is one at
-//   least 9/10 as bright beside a clearly darker compact hue it is no film
-//   over, and any near-white hue hardly redder than green (no skin is). With
-//   no such edge (or too few votes to tell: fewer than one for 1000 samples),
-//   the most common other hue; with few (under one for 50), the most common
-//   one too when it is the voted one a little paler and hardly brighter (the
-//   redder patches of a blotchy pale skin gather the votes), unless near-white
-//   hues 5 to 10 % above it are together commoner (then it is the thin fringes
-//   of dense flakes over the skin); with more votes too when the voted hue's
-//   red is at the camera's top on a quarter of its samples and the commonest
-//   has votes of its own and is not near white (a paler patch's fall of red
-//   cannot show there, and its edges vote as flakes'); and the most common hue
-//   set aside as about the flakes' level, when commoner than the voted one, its
-//   paler version so and no redder across their edges (flakes add light in
-//   every channel), unless the voted hue's red is at the camera's top. A hue
-//   that is another compact one moved clearly towards the film (any film colour
-//   and white balance; greener, no bluer) is that film, never the skin,
-//   whatever the votes, even over a very pale skin near the flakes' white,
-//   unless that one is brighter by the flakes' margin and nearer their white
-//   than the film's hue: flakes' fringes over the skin (under a hue with no
-//   votes for it, a shorter move towards the film will do when it loses blue as
-//   a film does: a film moves a pale skin less; where film leaves almost no
-//   skin bare, a less compact hue under it counts too when it is clearly bluer:
-//   the film's yellow takes blue away (or, with the film clearly brighter than
-//   that hue, when the film over it is 1.1 times as bright: a darker skin about
-//   as blue as the film loses little blue to it, but the film brightens it more
-//   than a paler patch of it is brighter); so does one too rare to be a
-//   candidate (clearly bluer), at least 1 sample in 1000, darker than the film
-//   or off the line from the film to the flakes' white and clearly less blue
-//   than that white; a near-white hue so chosen, with a compact hue a film over
-//   it, gives way to a darker hue under both that film and it, when near-white
-//   hues cover an eighth of the photo, unless that one lies over others at its
-//   edges more often than under them).
-//   Strands are left out. Its colour is then kept on cells of 32 x 32 pixels
-//   from the bare skin of each cell (first estimated from the brighter half of
-//   the cell's samples of its hue, without those towards the film's hue,
-//   unless clearly darker, where the film is clearly brighter than the skin: a
-//   film over a redder patch comes back near the skin's hue, brighter; samples
-//   well below a first estimate drawn up by film or flakes included, further
-//   below under dense flakes; where they cover most of a cell, the half of
-//   those samples moved least towards them; among dense flakes, or where an
-//   eighth of the cells or more read so (dense film), a cell whose skin reads
-//   as the skin hue moved towards the film takes that hue back at its own
-//   level; with film on a quarter and flakes on an eighth of the photo, a cell
-//   at least half covered whose skin reads as the skin hue moved towards the
-//   flakes' white keeps only the skin hue's part of its colour, the rest being
-//   the flakes' colour, and that part at full share (the flakes' share hid as
-//   much of the skin) but no brighter than the cell's colour (flakes only
-//   brighten the skin): it took the thin edges of flakes for skin; with flakes
-//   on an eighth of the photo (or dense flakes found by their own hue: cells
-//   that took them for skin do not count them), a cell that hardly shows the
-//   photo's skin hue, whose skin lies towards the flakes' white and is
-//   brighter (in no channel darker) than the skin of the cells near it that
-//   show that hue, took flakes for skin and takes its neighbours'; where an
-//   eighth of the cells show that hue, a cell that hardly shows it and whose
-//   skin is a twentieth darker than theirs took strands or pores of that hue
-//   for skin and takes theirs too, unless film covers a quarter of it: a film
-//   darkens a pale skin a little, and flakes there may lie on it), so
-//   vignetting, exposure and blotches follow.
+//   such patches is (film and flakes leave the skin small patches). Near-white
+//   hues nearly as bright as the flakes are the flakes and never the skin when
+//   a darker hue with a fair compact area lies under them (on a bare very pale
+//   scalp the brightest hue is the skin, and with no such flakes the edges are
+//   read against the flakes' usual white, not the brightest samples' hue);
+//   such a hue must also be brighter than the hues beside it across its edges
+//   (opaque white), where the paler patches of a blotchy very pale skin are no
+//   brighter than its redder ones. A less common near-white hue about as
+//   bright as flakes over a fair part of the photo (in one hue or several) is
+//   more of them, never the skin, and so is a commoner one at least as bright
+//   and as white as them; so is one at least 9/10 as bright beside a clearly
+//   darker compact hue it is no film over, and any near-white hue hardly
+//   redder than green (no skin is). With no such edge (or too few votes to
+//   tell: fewer than one for 1000 samples), the most common other hue; with
+//   few (under one for 50), the most common one too when it is the voted one a
+//   little paler and hardly brighter (the redder patches of a blotchy pale
+//   skin gather the votes), unless near-white hues 5 to 10 % above it are
+//   together commoner (then it is the thin fringes of dense flakes over the
+//   skin); with more votes too when the voted hue's red is at the camera's top
+//   on a quarter of its samples and the commonest has votes of its own and is
+//   not near white (a paler patch's fall of red cannot show there, and its
+//   edges vote as flakes'); and the most common hue set aside as about the
+//   flakes' level, when commoner than the voted one, its paler version so and
+//   no redder across their edges (flakes add light in every channel), unless
+//   the voted hue's red is at the camera's top. A hue that is another compact
+//   one moved clearly towards the film (any film colour and white balance;
+//   greener, no bluer) is that film, never the skin, whatever the votes, even
+//   over a very pale skin near the flakes' white, unless that one is brighter
+//   by the flakes' margin and nearer their white than the film's hue: flakes'
+//   fringes over the skin (under a hue with no votes for it, a shorter move
+//   towards the film will do when it loses blue as a film does: a film moves a
+//   pale skin less; where film leaves almost no skin bare, a less compact hue
+//   under it counts too when it is clearly bluer: the film's yellow takes blue
+//   away (or, with the film clearly brighter than that hue, when the film over
+//   it is 1.1 times as bright: a darker skin about as blue as the film loses
+//   little blue to it, but the film brightens it more than a paler patch of it
+//   is brighter); so does one too rare to be a candidate (clearly bluer), at
+//   least 1 sample in 1000, darker than the film or off the line from the film
+//   to the flakes' white and clearly less blue than that white; a near-white
+//   hue so chosen, with a compact hue a film over it, gives way to a darker
+//   hue under both that film and it, when near-white hues cover an eighth of
+//   the photo, unless that one lies over others at its edges more often than
+//   under them). Strands are left out. Its colour is then kept on cells of 32
+//   x 32 pixels from the bare skin of each cell (first estimated from the
+//   brighter half of the cell's samples of its hue, without those towards the
+//   film's hue, unless clearly darker, where the film is clearly brighter than
+//   the skin: a film over a redder patch comes back near the skin's hue,
+//   brighter; samples well below a first estimate drawn up by film or flakes
+//   included, further below under dense flakes; where they cover most of a
+//   cell, the half of those samples moved least towards them; among dense
+//   flakes, or where an eighth of the cells or more read so (dense film), a
+//   cell whose skin reads as the skin hue moved towards the film takes that
+//   hue back at its own level; with film on a quarter and flakes on an eighth
+//   of the photo, a cell at least half covered whose skin reads as the skin
+//   hue moved towards the flakes' white keeps only the skin hue's part of its
+//   colour, the rest being the flakes' colour, and that part at full share
+//   (the flakes' share hid as much of the skin) but no brighter than the
+//   cell's colour (flakes only brighten the skin): it took the thin edges of
+//   flakes for skin; with flakes on an eighth of the photo (or dense flakes
+//   found by their own hue: cells that took them for skin do not count them),
+//   a cell that hardly shows the photo's skin hue, whose skin lies towards the
+//   flakes' white and is brighter (in no channel darker) than the skin of the
+//   cells near it that show that hue, took flakes for skin and takes its
+//   neighbours'; where an eighth of the cells show that hue, a cell that
+//   hardly shows it and whose skin is a twentieth darker than theirs took
+//   strands or pores of that hue for skin and takes theirs too, unless film
+//   covers a quarter of it: a film darkens a pale skin a little, and flakes
+//   there may lie on it), so vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be brighter
