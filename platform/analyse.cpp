@@ -1433,9 +1433,9 @@ private:
                             < PresBlanc * std::hypot(teintePeau[0] - cw[0], teintePeau[1] - cw[1]);
                     });
             // strands or pores taken for a cell's skin are darker than the
-            // skin of the cells around; a film darkens a pale skin a little,
-            // and flakes in a cell a quarter under it may lie on it: that
-            // cell's darker skin stands for the film, and it is left
+            // skin of the cells around; not in a cell a quarter under film:
+            // a film darkens a pale skin a little, and flakes there may lie on
+            // it, so such a cell keeps its darker skin
             laisserSombres(
                 connu, [&](size_t c) { return memeTeinte[c] * PartTeinteCellule >= echantillons[c]; },
                 [&](size_t c) { return filmes[c] * PartFilmCellule < echantillons[c]; });
