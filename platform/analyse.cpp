@@ -798,31 +798,20 @@ private:
         std::vector<int> bords(pics.size(), 0);
         // the hue a sample belongs to: -1 none, -2 no hue at all
         const auto picEch = [&](size_t i) { return teintes[i].valable ? m_t.picDe[size_t(caseDe(teintes[i].c))] : -2; };
-        {
-            for (int y = 0; y < m_He; ++y)
-                for (int x = 0; x < m_Le; ++x) {
-                    const size_t i = size_t(y * m_Le + x);
-                    const int ki = picEch(i);
-                    if (ki == -2)
-                        continue;
-                    const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
-                    for (const auto &v : voisins) {
-                        if (v[0] >= m_Le || v[1] >= m_He)
-                            continue;
-                        const size_t j = size_t(v[1] * m_Le + v[0]);
-                        const int kj = picEch(j);
-                        const bool iBlanc = ki >= 0 && blanc[size_t(ki)];
-                        if (kj == -2 || iBlanc == (kj >= 0 && blanc[size_t(kj)]))
-                            continue;
-                        const size_t b = iBlanc ? i : j, a = iBlanc ? j : i;
-                        const float sb = m_ech[b].c[0] + m_ech[b].c[1] + m_ech[b].c[2];
-                        const float sa = m_ech[a].c[0] + m_ech[a].c[1] + m_ech[a].c[2];
-                        const size_t k = size_t(iBlanc ? ki : kj);
-                        eclatBord[k] += double(sb / sa);
-                        ++bords[k];
-                    }
-                }
-        }
+        pourBords([&](size_t i, size_t j) {
+            const int ki = picEch(i), kj = picEch(j);
+            if (ki == -2 || kj == -2)
+                return;
+            const bool iBlanc = ki >= 0 && blanc[size_t(ki)];
+            if (iBlanc == (kj >= 0 && blanc[size_t(kj)]))
+                return;
+            const size_t b = iBlanc ? i : j, a = iBlanc ? j : i;
+            const float sb = m_ech[b].c[0] + m_ech[b].c[1] + m_ech[b].c[2];
+            const float sa = m_ech[a].c[0] + m_ech[a].c[1] + m_ech[a].c[2];
+            const size_t k = size_t(iBlanc ? ki : kj);
+            eclatBord[k] += double(sb / sa);
+            ++bords[k];
+        });
         std::vector<char> flocons(pics.size(), 0);
         for (size_t k = 0; k < pics.size(); ++k) {
             if (!blanc[k])
@@ -849,37 +838,26 @@ private:
                 flocons[k] = 0;
         std::vector<int> &votes = m_t.votes;
         votes.assign(size_t(Cases * Cases), 0);
-        for (int y = 0; y < m_He; ++y)
-            for (int x = 0; x < m_Le; ++x) {
-                const size_t i = size_t(y * m_Le + x);
-                if (!teintes[i].valable)
-                    continue;
-                const float *ci = teintes[i].c;
-                const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
-                const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
-                for (const auto &v : voisins) {
-                    if (v[0] >= m_Le || v[1] >= m_He)
-                        continue;
-                    const size_t j = size_t(v[1] * m_Le + v[0]);
-                    if (!teintes[j].valable)
-                        continue;
-                    const float *cj = teintes[j].c;
-                    if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
-                        continue; // no edge
-                    const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
-                    // a flake is brighter than the skin in every channel: a paler
-                    // patch of a blotchy skin moves towards white too, but loses red
-                    const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
-                        || (m_ech[j].c[0] >= m_ech[i].c[0] && dessous(ci, cj, cw, si, sj, true));
-                    const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
-                        || (m_ech[i].c[0] >= m_ech[j].c[0] && dessous(cj, ci, cw, sj, si, true));
-                    // an edge read both ways (film against flakes) tells nothing
-                    if (iDessous != jDessous && compact(iDessous ? i : j)) {
-                        votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
-                        votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
-                    }
-                }
+        pourBords([&](size_t i, size_t j) {
+            if (!teintes[i].valable || !teintes[j].valable)
+                return;
+            const float *ci = teintes[i].c, *cj = teintes[j].c;
+            if ((cj[0] - ci[0]) * (cj[0] - ci[0]) + (cj[1] - ci[1]) * (cj[1] - ci[1]) < EcartBord * EcartBord)
+                return; // no edge
+            const float si = m_ech[i].c[0] + m_ech[i].c[1] + m_ech[i].c[2];
+            const float sj = m_ech[j].c[0] + m_ech[j].c[1] + m_ech[j].c[2];
+            // a flake is brighter than the skin in every channel: a paler
+            // patch of a blotchy skin moves towards white too, but loses red
+            const bool iDessous = dessous(ci, cj, cf[0], si, sj, false) || dessous(ci, cj, cf[1], si, sj, false)
+                || (m_ech[j].c[0] >= m_ech[i].c[0] && dessous(ci, cj, cw, si, sj, true));
+            const bool jDessous = dessous(cj, ci, cf[0], sj, si, false) || dessous(cj, ci, cf[1], sj, si, false)
+                || (m_ech[i].c[0] >= m_ech[j].c[0] && dessous(cj, ci, cw, sj, si, true));
+            // an edge read both ways (film against flakes) tells nothing
+            if (iDessous != jDessous && compact(iDessous ? i : j)) {
+                votes[size_t(caseDe(iDessous ? ci : cj))] += 1;
+                votes[size_t(caseDe(iDessous ? cj : ci))] -= PoidsDessus;
             }
+        });
         const Pic *choisi = nullptr, *commun = nullptr;
         const Pic *pale = nullptr; // the commonest hue set aside only as about the flakes' level
         int meilleur = 0;
@@ -976,26 +954,15 @@ private:
             const int ks = int(&s - pics.data()), kc = int(&c - pics.data());
             montee[0] = montee[1] = montee[2] = 0;
             int n = 0;
-            for (int y = 0; y < m_He; ++y)
-                for (int x = 0; x < m_Le; ++x) {
-                    const size_t i = size_t(y * m_Le + x);
-                    const int ki = picEch(i);
-                    if (ki != ks && ki != kc)
-                        continue;
-                    const int voisins[2][2] = { { x + PasBord, y }, { x, y + PasBord } };
-                    for (const auto &v : voisins) {
-                        if (v[0] >= m_Le || v[1] >= m_He)
-                            continue;
-                        const size_t j = size_t(v[1] * m_Le + v[0]);
-                        const int kj = picEch(j);
-                        if (kj == ki || (kj != ks && kj != kc))
-                            continue;
-                        const size_t a = ki == kc ? i : j, b = ki == kc ? j : i;
-                        for (int k = 0; k < 3; ++k)
-                            montee[k] += double(m_ech[a].c[k] - m_ech[b].c[k]);
-                        ++n;
-                    }
-                }
+            pourBords([&](size_t i, size_t j) {
+                const int ki = picEch(i), kj = picEch(j);
+                if ((ki != ks && ki != kc) || kj == ki || (kj != ks && kj != kc))
+                    return;
+                const size_t a = ki == kc ? i : j, b = ki == kc ? j : i;
+                for (int k = 0; k < 3; ++k)
+                    montee[k] += double(m_ech[a].c[k] - m_ech[b].c[k]);
+                ++n;
+            });
             return n;
         };
         // The thin edges of flakes over the skin may gather its votes too:
@@ -1632,6 +1599,21 @@ private:
                 const int n = sommeAutour(x, y, RayonVoisins, peau, v);
                 if (n > 0 && niveau(m_ref[c]) * float(n) < NiveauBrins * niveau(v))
                     connu[c] = false;
+            }
+    }
+
+    // f(i, j) for each sample i and each sample j an edge's width
+    // (`PasBord`) to its right and below it, row by row.
+    template <class F>
+    void pourBords(const F &f) const
+    {
+        for (int y = 0; y < m_He; ++y)
+            for (int x = 0; x < m_Le; ++x) {
+                const size_t i = size_t(y * m_Le + x);
+                if (x + PasBord < m_Le)
+                    f(i, i + PasBord);
+                if (y + PasBord < m_He)
+                    f(i, i + size_t(PasBord * m_Le));
             }
     }
 
