@@ -627,11 +627,13 @@ private:
                 }
             }
         }
-        // whether q is p moved towards `cible` (and, for flakes, brighter)
-        const auto dessous = [](const float *p, const float *q, const float *cible, float sp, float sq, bool plusClair) {
+        // whether q is p moved towards `cible` by at least `ecart` (and, for
+        // flakes, brighter)
+        const auto dessous = [](const float *p, const float *q, const float *cible, float sp, float sq, bool plusClair,
+                                float ecart = EcartBord) {
             const float d[2] = { q[0] - p[0], q[1] - p[1] }, e[2] = { cible[0] - p[0], cible[1] - p[1] };
             const float e2 = e[0] * e[0] + e[1] * e[1], d2 = d[0] * d[0] + d[1] * d[1];
-            if (d2 < EcartBord * EcartBord || e2 <= 0 || (plusClair && sq < sp))
+            if (d2 < ecart * ecart || e2 <= 0 || (plusClair && sq < sp))
                 return false;
             const float t = (d[0] * e[0] + d[1] * e[1]) / e2;
             const float x = d[0] - t * e[0], y = d[1] - t * e[1];
@@ -972,15 +974,9 @@ private:
         // than noise, as flakes only add light; a paler patch of a blotchy
         // skin gives up red there.
         const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
-            const float d[2] = { cc[0] - cs[0], cc[1] - cs[1] }, e[2] = { cw[0] - cs[0], cw[1] - cs[1] };
-            const float e2 = e[0] * e[0] + e[1] * e[1], d2 = d[0] * d[0] + d[1] * d[1];
             // at least half an edge's change (hues closer than an edge cast no
             // votes on each other), on the way to the flakes' white
-            if (d2 < EcartBord * EcartBord / 4 || e2 <= 0)
-                return false;
-            const float t = (d[0] * e[0] + d[1] * e[1]) / e2;
-            const float ex = d[0] - t * e[0], ey = d[1] - t * e[1];
-            if (t < 0.15f || t > 1.05f || ex * ex + ey * ey > 0.09f * d2)
+            if (!dessous(cs, cc, cw, 0, 0, false, EcartBord / 2))
                 return false;
             double montee[3];
             const int n = monteeDe(s, c, montee);
