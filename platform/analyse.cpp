@@ -1382,26 +1382,23 @@ private:
                     return couverts[c] * 2 >= echantillons[c] && floconnes[c] * PartFloconsCellule >= echantillons[c]
                         && dessous(p, q, cw, 0, 0, false);
                 });
+            // the cells that show the photo's skin hue
+            const auto montreTeinte = [&](size_t c) { return memeTeinte[c] * PartTeinteCellule >= echantillons[c]; };
             // flakes or their fringes taken for a cell's skin are near their
             // white and brighter than the skin of the cells around; cells that
             // took them for skin do not count them, so dense flakes found by
             // their own hue tell they are there too
             if (floconnesPhoto * PartFlocons >= echantillonsPhoto || m_floconsDenses)
-                laisserFlocons(
-                    connu,
-                    [&](size_t c) { return memeTeinte[c] * PartTeinteCellule >= echantillons[c]; },
-                    [&](const float t[2]) {
-                        return dessous(teintePeau, t, cw, 0, 0, false)
-                            || std::hypot(t[0] - cw[0], t[1] - cw[1])
-                            < PresBlanc * std::hypot(teintePeau[0] - cw[0], teintePeau[1] - cw[1]);
-                    });
+                laisserFlocons(connu, montreTeinte, [&](const float t[2]) {
+                    return dessous(teintePeau, t, cw, 0, 0, false)
+                        || std::hypot(t[0] - cw[0], t[1] - cw[1])
+                        < PresBlanc * std::hypot(teintePeau[0] - cw[0], teintePeau[1] - cw[1]);
+                });
             // strands or pores taken for a cell's skin are darker than the
             // skin of the cells around; not in a cell a quarter under film:
             // a film darkens a pale skin a little, and flakes there may lie on
             // it, so such a cell keeps its darker skin
-            laisserSombres(
-                connu, [&](size_t c) { return memeTeinte[c] * PartTeinteCellule >= echantillons[c]; },
-                [&](size_t c) { return filmes[c] * PartFilmCellule < echantillons[c]; });
+            laisserSombres(connu, montreTeinte, [&](size_t c) { return filmes[c] * PartFilmCellule < echantillons[c]; });
             completer(connu);
             if (passe == 1)
                 adoucir();
