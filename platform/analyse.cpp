@@ -69,7 +69,7 @@ constexpr float NiveauSousFilm = 0.85f; // a film over a colour is at least this
 constexpr float PartVersFilm = 0.3f;    // a film over a colour moves it at least this share of the way to the film
 constexpr float PerteBleuCourt = 0.5f;  // blue share lost by a film's short move, of its length
 constexpr float BleuSousFilm = 0.005f;  // most blue share a film over a colour may add
-constexpr float PerteVert = 3.f;      // green share a film pixel may lose to noise, in levels
+constexpr float PerteVert = 3.f;      // fall in levels noise alone gives (a film pixel's green share, a flake's red)
 constexpr float PasFilmCourt = 2.5f;  // a film direction under 2/5 of the flakes' is weighed by its length
 constexpr float BrillantFilm = 1.04f; // a film's gloss against its colour under the same exposure
 constexpr float MargeFilm = 1.1f;     // a film this much brighter than a skin brings a redder patch back to its hue
@@ -252,7 +252,9 @@ Classe classer(const float d[3], const Decomposition &dec, float niveau2, const 
     // flakes are whiter than any skin: blue gains on red, where film takes it away
     const bool blanchit = d[2] >= d[0] || (d[2] - d[0] >= dec.bleuFlocon && a <= dec.filmFlocon)
         || d[2] - dec.blanc * d[0] >= dec.seuilBlanc;
-    if (surLaLigne && b >= s.flocon && plusFlocon && blanchit)
+    // and they reflect more red than the skin: a pixel whose red falls by
+    // more than noise is a paler patch of the skin (less redness), no flake
+    if (surLaLigne && b >= s.flocon && plusFlocon && blanchit && d[0] >= -PerteVert)
         return CandFlocon;
     const float vert = dec.vert[0] * d[0] + dec.vert[1] * d[1] + dec.vert[2] * d[2];
     if (surLaLigne && a >= s.film && (b < s.flocon || !plusFlocon || !blanchit)
@@ -311,7 +313,7 @@ inline void classer4(const float *const p[3], const float *const s[3], const Dec
         _mm_cmpge_ps(_mm_sub_ps(d[2], _mm_mul_ps(_mm_set1_ps(dec.blanc), d[0])), _mm_set1_ps(dec.seuilBlanc)));
     const __m128 cFlocon = _mm_and_ps(_mm_and_ps(surLaLigne, _mm_and_ps(_mm_cmpge_ps(ab[1], _mm_set1_ps(seuils.flocon)),
                                                                          plusFlocon)),
-                                      blanchit);
+                                      _mm_and_ps(blanchit, _mm_cmpge_ps(d[0], _mm_set1_ps(-PerteVert))));
     const __m128 cFilm = _mm_andnot_ps(
         cFlocon, _mm_and_ps(_mm_and_ps(surLaLigne, _mm_cmpge_ps(ab[0], _mm_set1_ps(seuils.film))),
                             _mm_and_ps(_mm_or_ps(_mm_or_ps(_mm_cmplt_ps(ab[1], _mm_set1_ps(seuils.flocon)), _mm_andnot_ps(plusFlocon, _mm_castsi128_ps(_mm_set1_epi32(-1)))),

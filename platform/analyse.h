@@ -119,15 +119,17 @@
 //   film's median there) and loses less blue against red than half of what the
 //   film does (a flake on film keeps some of its yellow), or its blue over red
 //   comes at least halfway from the film's median there to the flakes' own (it
-//   hides most of the film); one whose green share falls is no film (a film is
-//   greener than any skin), nor, outside cells a quarter under film, one whose
-//   red moves towards the film's by less than half its film fraction (a
-//   yellower patch of a blotchy skin). A pixel off both lines (darker, redder,
-//   ...) is hair, and so is one moved well away from the flakes (flake
-//   fraction under -0.24, as long a move under dim flakes: darker than the
-//   skin), unless its red is no lower than the skin's (to within noise): a
-//   film's gloss keeps the skin's red, a strand takes some away (over a very
-//   pale skin a film darkens green and blue well past that floor).
+//   hides most of the film), nor one whose red falls by more than noise
+//   (flakes reflect more red than the skin: a paler patch of it); one whose
+//   green share falls is no film (a film is greener than any skin), nor,
+//   outside cells a quarter under film, one whose red moves towards the
+//   film's by less than half its film fraction (a yellower patch of a blotchy
+//   skin). A pixel off both lines (darker, redder, ...) is hair, and so is
+//   one moved well away from the flakes (flake fraction under -0.24, as long
+//   a move under dim flakes: darker than the skin), unless its red is no
+//   lower than the skin's (to within noise): a film's gloss keeps the skin's
+//   red, a strand takes some away (over a very pale skin a film darkens green
+//   and blue well past that floor).
 // - shape: film and flake candidates that a 7 x 7 square does not fit in
 //   (strands, glints along a shaft: long and thin) are hair; compact patches
 //   are kept whole. A pale strand crossing flakes or film looks like them, so

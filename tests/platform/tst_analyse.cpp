@@ -395,6 +395,11 @@ private slots:
         // hue left is their thin fringes over the skin, not a paler patch
         QTest::newRow("flake fringes over blotchy very pale skin, brown hair") << scene(7000) << 26 << 57 << 5;
         QTest::newRow("flake fringes over blotchy very pale skin, grey hair") << scene(6075) << 18 << 61 << 5;
+        // paler, less red patches of a blotchy pale skin beside flakes gain
+        // green and blue as flakes do, but lose red: they are no flakes
+        QTest::newRow("paler patches beside flakes, very pale skin, blond hair") << scene(32629) << 4 << 53 << 12;
+        QTest::newRow("paler patches beside flakes, pale skin, black hair") << scene(28482) << 0 << 50 << 12;
+        QTest::newRow("paler patches beside flakes, pale skin, white hair") << scene(41460) << 18 << 35 << 12;
         // cells that dense flakes leave no bare skin take flakes for their
         // skin: brighter than the skin of the cells around, they are no skin
         QTest::newRow("cells all under flakes, very pale skin, black hair") << scene(1187) << 35 << 50 << 5;
