@@ -102,6 +102,7 @@ constexpr float PartBlanc = 0.5f;     // share of the way from the film's blue o
 constexpr float RougeFilm = 0.5f;     // least share of its red change a film pixel shows, of its film fraction
 constexpr float EclatSousFilm = 1.1f; // bare skin at most this much brighter than a film over it (a film dims a very pale skin a little)
 constexpr int ToursTrous = 4;         // films of decreasing thickness followed down to the skin
+constexpr float BruitSombre = 2.f;    // most a darker hole's chromaticity noise is allowed to grow against the film's
 // blue gain against green past which a pixel is no film: halfway from the
 // film's yellow at its bluest to a white's, as the thin edge of a flake over
 // film lies between the two
@@ -1228,6 +1229,24 @@ private:
                 colCel[size_t(x)] = std::min(m_gx - 1, x * m_ex / Bloc);
             for (int y = 0; y < m_He; ++y)
                 rangCel[size_t(y)] = std::min(m_gy - 1, y * m_ex / Bloc) * m_gx;
+            // a patch of its own, in chromaticity within a noise that grows as
+            // the sample is darker than the film around it (the same noise in
+            // each channel over a smaller sum)
+            const auto compactSombre = [&](size_t i, float facteur) {
+                if (facteur <= 1)
+                    return compact(i);
+                const int x = int(i % size_t(m_Le)), y = int(i / size_t(m_Le));
+                const float *ci = teintes[i].c, ecart = EcartCompact * facteur;
+                int differents = 0;
+                for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
+                    for (int k = std::max(0, x - 1); k <= std::min(m_Le - 1, x + 1); ++k) {
+                        const Teinte &v = teintes[size_t(j * m_Le + k)];
+                        const float dr = v.c[0] - ci[0], dg = v.c[1] - ci[1];
+                        if (!v.valable || dr * dr + dg * dg > ecart * ecart)
+                            ++differents;
+                    }
+                return differents <= MaxDifferents;
+            };
             float ct[2] = { cc[0], cc[1] };
             for (int tour = 0; tour < ToursTrous; ++tour) {
                 // the level of the hue's samples in each cell
@@ -1277,7 +1296,7 @@ private:
                         continue;
                     const bool commeFlocon = std::hypot(cp[0] - cw[0], cp[1] - cw[1]) <= 1.5f / Cases * 3
                         || dessous(ct, cp, cw, 0, 0, false) || cp[0] + cp[1] - cw[0] - cw[1] < BleuPeau;
-                    if ((ne > autour && commeFlocon) || !compact(e))
+                    if ((ne > autour && commeFlocon) || !compactSombre(e, std::min(BruitSombre, autour / ne)))
                         continue;
                     const int b = caseDe(cp), bi = b / Cases, bj = b % Cases;
                     for (int i = std::max(1, bi - 1); i <= std::min(Cases - 2, bi + 1); ++i)

@@ -74,18 +74,19 @@
 //   under them; where film leaves the skin only small holes too varied in hue
 //   to make a hue of their own, the fullest hue of the compact samples the
 //   chosen one is a film over, at least 1 in 1000, bluer and no more than 1.1
-//   times as bright as it in the cells around (flakes are brighter), when the
-//   chosen hue lies over others at its edges or that one under others, and
-//   again under it: a thinner film lies between). Strands are left out. Its
-//   colour is then kept on cells of 32 x 32 pixels from the bare skin of each
-//   cell (first estimated from the brighter half of the cell's samples of its
-//   hue, without those towards the film's hue, unless clearly darker, where
-//   the film is clearly brighter than the skin: a film over a redder patch
-//   comes back near the skin's hue, brighter; samples well below a first
-//   estimate drawn up by film or flakes included, further below under dense
-//   flakes; where they cover most of a cell, the half of those samples moved
-//   least towards them; among dense flakes, or where an eighth of the cells or
-//   more read so (dense film), a cell whose skin reads as the skin hue moved
+//   times as bright as it in the cells around (flakes are brighter; a darker
+//   sample's hue is noisier, so its patch may spread more), when the chosen
+//   hue lies over others at its edges or that one under others, and again
+//   under it: a thinner film lies between). Strands are left out. Its colour
+//   is then kept on cells of 32 x 32 pixels from the bare skin of each cell
+//   (first estimated from the brighter half of the cell's samples of its hue,
+//   without those towards the film's hue, unless clearly darker, where the
+//   film is clearly brighter than the skin: a film over a redder patch comes
+//   back near the skin's hue, brighter; samples well below a first estimate
+//   drawn up by film or flakes included, further below under dense flakes;
+//   where they cover most of a cell, the half of those samples moved least
+//   towards them; among dense flakes, or where an eighth of the cells or more
+//   read so (dense film), a cell whose skin reads as the skin hue moved
 //   towards the film takes that hue back at its own level; with film on a
 //   quarter and flakes on an eighth of the photo, a cell at least half covered
 //   whose skin reads as the skin hue moved towards the flakes' white keeps

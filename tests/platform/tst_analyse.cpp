@@ -338,6 +338,8 @@ private slots:
         QTest::newRow("skin in small holes of the film, olive skin, red hair") << scene(36496) << 41 << 57 << 4;
         // the film lies under the flakes too and gathers votes: its holes lie under it
         QTest::newRow("skin in small holes of the film, very pale skin, black hair") << scene(22870) << 57 << 23 << 6;
+        // a brown skin's holes are darker than the film: noisier in hue, still patches of their own
+        QTest::newRow("skin in small holes of the film, brown skin, red hair") << scene(37041) << 36 << 62 << 4;
         // where a blotch moves a pale skin as little, red traded for green,
         // blue kept: no film over it
         QTest::newRow("blotchy pale bare scalp, red hair") << tiree(300089, 0, 0) << 0 << 0 << 5;
