@@ -100,6 +100,9 @@ constexpr float PartBleuFilm = 0.5f;  // a flake on it loses less than this shar
 constexpr float PartFilmFlocon = 0.6f; // and shows less than this share of its film fraction
 constexpr float PartBlanc = 0.5f;     // share of the way from the film's blue over red to the flakes'
 constexpr float RougeFilm = 0.5f;     // least share of its red change a film pixel shows, of its film fraction
+constexpr float EclatSousFilm = 1.1f; // bare skin at most this much brighter than a film over it (a film dims a very pale skin a little)
+constexpr int ToursTrous = 4;         // films of decreasing thickness followed down to the skin
+constexpr float BruitSombre = 2.f;    // most a darker hole's chromaticity noise is allowed to grow against the film's
 // blue gain against green past which a pixel is no film: halfway from the
 // film's yellow at its bluest to a white's, as the thin edge of a flake over
 // film lies between the two
@@ -341,7 +344,8 @@ struct Tampons
     std::vector<std::pair<float, Rvb>> tri;
     std::vector<Teinte> teintes;
     std::vector<qint8> compacts;
-    std::vector<float> niveaux;
+    std::vector<float> niveaux, niveauCel, autourCel;
+    std::vector<int> nCel, casesTrous;
 };
 
 Tampons &tampons()
@@ -1202,6 +1206,128 @@ private:
         if (sousTout.masse > 0) {
             niveauChoisi = niveauDe(sousTout);
             choisi = &sousTout;
+        }
+        // Film may cover nearly all of the scalp, the skin showing only in
+        // small holes, too few and too varied in hue (blotches, the film's
+        // soft edges) to gather a candidate of their own: the hue found is
+        // then the film. The compact samples it is a film over (moved back
+        // off the film's line, bluer, as its yellow takes blue away) are
+        // those holes, when they are no brighter than a film lets a skin be
+        // against the hue's samples in the cells around (the same light:
+        // flakes there are brighter, and brighter ones towards the flakes'
+        // white are their fringes over the film); the fullest hue among them
+        // is the skin, and so on under that one (a thinner film lies
+        // between), when the hue found lies over others at its edges more
+        // than under them, or the new one lies under others (the film
+        // around its holes).
+        Pic trous = { 0, 0, 0 };
+        if (rare.masse == 0 && sousTout.masse == 0) {
+            const bool choisiDessus = votesAutour(*choisi) < 0;
+            std::vector<float> &niveauCel = m_t.niveauCel, &autourCel = m_t.autourCel;
+            std::vector<int> &nCel = m_t.nCel, &cases = m_t.casesTrous;
+            // the cell of each column and row of samples
+            std::vector<int> colCel(static_cast<size_t>(m_Le)), rangCel(static_cast<size_t>(m_He));
+            for (int x = 0; x < m_Le; ++x)
+                colCel[size_t(x)] = std::min(m_gx - 1, x * m_ex / Bloc);
+            for (int y = 0; y < m_He; ++y)
+                rangCel[size_t(y)] = std::min(m_gy - 1, y * m_ex / Bloc) * m_gx;
+            // a patch of its own, in chromaticity within a noise that grows as
+            // the sample is darker than the film around it (the same noise in
+            // each channel over a smaller sum)
+            const auto compactSombre = [&](size_t i, float facteur) {
+                if (facteur <= 1)
+                    return compact(i);
+                const int x = int(i % size_t(m_Le)), y = int(i / size_t(m_Le));
+                const float *ci = teintes[i].c, ecart = EcartCompact * facteur;
+                int differents = 0;
+                for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
+                    for (int k = std::max(0, x - 1); k <= std::min(m_Le - 1, x + 1); ++k) {
+                        const Teinte &v = teintes[size_t(j * m_Le + k)];
+                        const float dr = v.c[0] - ci[0], dg = v.c[1] - ci[1];
+                        if (!v.valable || dr * dr + dg * dg > ecart * ecart)
+                            ++differents;
+                    }
+                return differents <= MaxDifferents;
+            };
+            float ct[2] = { cc[0], cc[1] };
+            for (int tour = 0; tour < ToursTrous; ++tour) {
+                // the level of the hue's samples in each cell
+                niveauCel.assign(m_ref.size(), 0.f);
+                nCel.assign(m_ref.size(), 0);
+                for (int y = 0; y < m_He; ++y)
+                    for (int x = 0; x < m_Le; ++x) {
+                        const size_t e = size_t(y * m_Le + x);
+                        const float dr = teintes[e].c[0] - ct[0], dg = teintes[e].c[1] - ct[1];
+                        if (!teintes[e].valable || dr * dr + dg * dg > RayonTeinte * RayonTeinte)
+                            continue;
+                        const size_t c = size_t(rangCel[size_t(y)] + colCel[size_t(x)]);
+                        niveauCel[c] += m_ech[e].c[0] + m_ech[e].c[1] + m_ech[e].c[2];
+                        ++nCel[c];
+                    }
+                // its mean level in the cells within one of each, -1 for none
+                autourCel.assign(m_ref.size(), -1.f);
+                for (int cy = 0; cy < m_gy; ++cy)
+                    for (int cx = 0; cx < m_gx; ++cx) {
+                        float somme = 0;
+                        int k = 0;
+                        for (int y = std::max(0, cy - 1); y <= std::min(m_gy - 1, cy + 1); ++y)
+                            for (int x = std::max(0, cx - 1); x <= std::min(m_gx - 1, cx + 1); ++x) {
+                                somme += niveauCel[size_t(y * m_gx + x)];
+                                k += nCel[size_t(y * m_gx + x)];
+                            }
+                        if (k > 0)
+                            autourCel[size_t(cy * m_gx + cx)] = somme / float(k);
+                    }
+                // the squares of 3 x 3 bins of the hue plane around the holes' samples
+                cases.clear();
+                int n = 0;
+                double niveauTrous = 0;
+                for (size_t e = 0; e < m_ech.size(); ++e) {
+                    if (!teintes[e].valable)
+                        continue;
+                    // cheapest tests first: no edge's change, not bluer, no
+                    // greener under the film (its yellow raises green), too bright
+                    const float *cp = teintes[e].c;
+                    const float dr = ct[0] - cp[0], dg = ct[1] - cp[1];
+                    if (dr * dr + dg * dg < EcartBord * EcartBord || dr + dg < 0 || dg <= 0)
+                        continue;
+                    const float ne = m_ech[e].c[0] + m_ech[e].c[1] + m_ech[e].c[2];
+                    const float autour = autourCel[size_t(rangCel[e / size_t(m_Le)] + colCel[e % size_t(m_Le)])];
+                    if (autour < 0 || ne >= EclatSousFilm * autour
+                        || (ct[0] + ct[1]) - (cp[0] + cp[1]) < PerteBleu * std::hypot(dr, dg) || !versFilm(cp, ct))
+                        continue;
+                    const bool commeFlocon = std::hypot(cp[0] - cw[0], cp[1] - cw[1]) <= 1.5f / Cases * 3
+                        || dessous(ct, cp, cw, 0, 0, false) || cp[0] + cp[1] - cw[0] - cw[1] < BleuPeau;
+                    if ((ne > autour && commeFlocon) || !compactSombre(e, std::min(BruitSombre, autour / ne)))
+                        continue;
+                    const int b = caseDe(cp), bi = b / Cases, bj = b % Cases;
+                    for (int i = std::max(1, bi - 1); i <= std::min(Cases - 2, bi + 1); ++i)
+                        for (int j = std::max(1, bj - 1); j <= std::min(Cases - 2, bj + 1); ++j)
+                            cases.push_back(i * Cases + j);
+                    ++n;
+                    niveauTrous += double(ne);
+                }
+                if (n * PlagesRares < total)
+                    break;
+                // the fullest square, the first of equals
+                std::sort(cases.begin(), cases.end());
+                Pic t = { 0, 0, 0 };
+                int plus = 0;
+                for (size_t a = 0, b = 0; a < cases.size(); a = b) {
+                    while (b < cases.size() && cases[b] == cases[a])
+                        ++b;
+                    if (int(b - a) > plus) {
+                        plus = int(b - a);
+                        t = { cases[a] / Cases, cases[a] % Cases, somme3[size_t(cases[a])] };
+                    }
+                }
+                if (!choisiDessus && votesAutour(t) <= 0)
+                    break;
+                trous = t;
+                niveauChoisi = float(niveauTrous / n);
+                choisi = &trous;
+                centre(trous, ct);
+            }
         }
         // flakes over a fair part of the photo, clearly brighter than the
         // skin, with opaque cores: their own level tells the exposure, which

@@ -71,32 +71,39 @@
 //   hue so chosen, with a compact hue a film over it, gives way to a darker
 //   hue under both that film and it, when near-white hues cover an eighth of
 //   the photo, unless that one lies over others at its edges more often than
-//   under them). Strands are left out. Its colour is then kept on cells of 32
-//   x 32 pixels from the bare skin of each cell (first estimated from the
-//   brighter half of the cell's samples of its hue, without those towards the
-//   film's hue, unless clearly darker, where the film is clearly brighter than
-//   the skin: a film over a redder patch comes back near the skin's hue,
-//   brighter; samples well below a first estimate drawn up by film or flakes
-//   included, further below under dense flakes; where they cover most of a
-//   cell, the half of those samples moved least towards them; among dense
-//   flakes, or where an eighth of the cells or more read so (dense film), a
-//   cell whose skin reads as the skin hue moved towards the film takes that
-//   hue back at its own level; with film on a quarter and flakes on an eighth
-//   of the photo, a cell at least half covered whose skin reads as the skin
-//   hue moved towards the flakes' white keeps only the skin hue's part of its
-//   colour, the rest being the flakes' colour, and that part at full share
-//   (the flakes' share hid as much of the skin) but no brighter than the
-//   cell's colour (flakes only brighten the skin): it took the thin edges of
-//   flakes for skin; with flakes on an eighth of the photo (or dense flakes
-//   found by their own hue: cells that took them for skin do not count them),
-//   a cell that hardly shows the photo's skin hue, whose skin lies towards the
-//   flakes' white and is brighter (in no channel darker) than the skin of the
-//   cells near it that show that hue, took flakes for skin and takes its
-//   neighbours'; where an eighth of the cells show that hue, a cell that
-//   hardly shows it and whose skin is a twentieth darker than theirs took
-//   strands or pores of that hue for skin and takes theirs too, unless film
-//   covers a quarter of it: a film darkens a pale skin a little, and flakes
-//   there may lie on it), so vignetting, exposure and blotches follow.
+//   under them; where film leaves the skin only small holes too varied in hue
+//   to make a hue of their own, the fullest hue of the compact samples the
+//   chosen one is a film over, at least 1 in 1000, bluer and no more than 1.1
+//   times as bright as it in the cells around (flakes are brighter; a darker
+//   sample's hue is noisier, so its patch may spread more), when the chosen
+//   hue lies over others at its edges or that one under others, and again
+//   under it: a thinner film lies between). Strands are left out. Its colour
+//   is then kept on cells of 32 x 32 pixels from the bare skin of each cell
+//   (first estimated from the brighter half of the cell's samples of its hue,
+//   without those towards the film's hue, unless clearly darker, where the
+//   film is clearly brighter than the skin: a film over a redder patch comes
+//   back near the skin's hue, brighter; samples well below a first estimate
+//   drawn up by film or flakes included, further below under dense flakes;
+//   where they cover most of a cell, the half of those samples moved least
+//   towards them; among dense flakes, or where an eighth of the cells or more
+//   read so (dense film), a cell whose skin reads as the skin hue moved
+//   towards the film takes that hue back at its own level; with film on a
+//   quarter and flakes on an eighth of the photo, a cell at least half covered
+//   whose skin reads as the skin hue moved towards the flakes' white keeps
+//   only the skin hue's part of its colour, the rest being the flakes' colour,
+//   and that part at full share (the flakes' share hid as much of the skin)
+//   but no brighter than the cell's colour (flakes only brighten the skin): it
+//   took the thin edges of flakes for skin; with flakes on an eighth of the
+//   photo (or dense flakes found by their own hue: cells that took them for
+//   skin do not count them), a cell that hardly shows the photo's skin hue,
+//   whose skin lies towards the flakes' white and is brighter (in no channel
+//   darker) than the skin of the cells near it that show that hue, took flakes
+//   for skin and takes its neighbours'; where an eighth of the cells show that
+//   hue, a cell that hardly shows it and whose skin is a twentieth darker than
+//   theirs took strands or pores of that hue for skin and takes theirs too,
+//   unless film covers a quarter of it: a film darkens a pale skin a little,
+//   and flakes there may lie on it), so vignetting, exposure and blotches
+//   follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be brighter

@@ -331,6 +331,15 @@ private slots:
             << scene(3363) << 38 << 58 << 14;
         QTest::newRow("film and flakes leave small skin patches, pale skin, brown hair")
             << scene(5469) << 32 << 64 << 5;
+        // film over nearly all the scalp, the skin only in small holes too
+        // varied in hue to make a hue of their own: the compact samples the
+        // film is over, and under a thinner film between, are the skin
+        QTest::newRow("skin in small holes of the film, dark skin, red hair") << scene(26347) << 56 << 40 << 6;
+        QTest::newRow("skin in small holes of the film, olive skin, red hair") << scene(36496) << 41 << 57 << 4;
+        // the film lies under the flakes too and gathers votes: its holes lie under it
+        QTest::newRow("skin in small holes of the film, very pale skin, black hair") << scene(22870) << 57 << 23 << 6;
+        // a brown skin's holes are darker than the film: noisier in hue, still patches of their own
+        QTest::newRow("skin in small holes of the film, brown skin, red hair") << scene(37041) << 36 << 62 << 4;
         // where a blotch moves a pale skin as little, red traded for green,
         // blue kept: no film over it
         QTest::newRow("blotchy pale bare scalp, red hair") << tiree(300089, 0, 0) << 0 << 0 << 5;
