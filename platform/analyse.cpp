@@ -973,14 +973,15 @@ private:
         // the two (the same light), is brighter in every channel by more
         // than noise, as flakes only add light; a paler patch of a blotchy
         // skin gives up red there.
-        const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
-            // at least half an edge's change (hues closer than an edge cast no
-            // votes on each other), on the way to the flakes' white
-            if (!dessous(cs, cc, cw, 0, 0, false, EcartBord / 2))
-                return false;
+        const auto plusClairPartout = [&](const Pic &s, const Pic &c) {
             double montee[3];
             const int n = monteeDe(s, c, montee);
             return n > 0 && montee[0] > PerteVert * n && montee[1] > PerteVert * n && montee[2] > PerteVert * n;
+        };
+        const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
+            // at least half an edge's change (hues closer than an edge cast no
+            // votes on each other), on the way to the flakes' white
+            return dessous(cs, cc, cw, 0, 0, false, EcartBord / 2) && plusClairPartout(s, c);
         };
         // The film is under the flakes too: on a scalp mostly under film it
         // may gather more votes than the skin. The skin lies under it in the
@@ -1052,7 +1053,12 @@ private:
                 if (blanc[q] && niveauPic[q] >= MargeFlocon * niveauPic[c] && niveauPic[q] < NiveauTache * niveauPic[c])
                     masseFrange += pics[q].masse;
             const bool frange = masseFrange >= commun->masse;
-            if (!frange && plusPale(*commun, *choisi))
+            // nor when, across the edges between the two, the commonest is
+            // brighter in every channel, red too: flakes' fringes over the
+            // skin add light, where a paler patch gives up red (a near-white
+            // one found no brighter than the hues beside it is paler skin)
+            const bool paleBord = blanc[c] && bords[c] > 0 && eclatBord[c] < double(EclatFlocon) * bords[c];
+            if (!frange && plusPale(*commun, *choisi) && (paleBord || !plusClairPartout(*choisi, *commun)))
                 choisi = commun;
         }
         // that paler patch may even lie within the flakes' margin of their

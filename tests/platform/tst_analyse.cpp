@@ -455,6 +455,18 @@ private slots:
         const SceneCuir bordsFlocons = sceneAleatoire(GraineReglage + 2567);
         QTest::newRow("flakes' thin edges are no skin, very pale skin, black hair")
             << bordsFlocons.image << qRound(bordsFlocons.sebum) << qRound(bordsFlocons.squame) << 7;
+        // film and dense flakes on very pale skin: the commonest hue, a little
+        // paler than the voted skin and brighter in every channel across their
+        // edges, is the flakes' fringes over it, no paler patch of the skin
+        const SceneCuir frangesRoux = sceneAleatoire(GraineReglage + 14142),
+                        frangesBlond = sceneAleatoire(GraineReglage + 21935),
+                        frangesDenses = sceneAleatoire(GraineReglage + 38217);
+        QTest::newRow("flakes' fringes are no paler skin, very pale skin, red hair")
+            << frangesRoux.image << qRound(frangesRoux.sebum) << qRound(frangesRoux.squame) << 6;
+        QTest::newRow("flakes' fringes are no paler skin, very pale skin, blond hair")
+            << frangesBlond.image << qRound(frangesBlond.sebum) << qRound(frangesBlond.squame) << 3;
+        QTest::newRow("flakes' fringes are no paler skin, dense flakes, blond hair")
+            << frangesDenses.image << qRound(frangesDenses.sebum) << qRound(frangesDenses.squame) << 13;
         // on a blotchy pale skin a cell that hardly shows the skin's hue
         // takes its few darker samples of it (strands, pores) for its skin,
         // and the paler patches around are then read as flakes
