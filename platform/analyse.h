@@ -49,7 +49,8 @@
 //   together commoner (then it is the thin fringes of dense flakes over the
 //   skin), or it is brighter than the voted one in every channel, red too,
 //   across their edges (flakes' fringes add light, a paler patch gives up
-//   red); with more votes too when the voted hue's red is at the camera's top
+//   red), unless it is a near-white hue no brighter than its neighbours;
+//   with more votes too when the voted hue's red is at the camera's top
 //   on a quarter of its samples and the commonest has votes of its own and is
 //   not near white (a paler patch's fall of red cannot show there, and its
 //   edges vote as flakes'); and the most common hue set aside as about the
