@@ -79,7 +79,9 @@
 //   brighter half of the cell's samples of its hue, without those towards the
 //   film's hue, unless clearly darker, where the film is clearly brighter than
 //   the skin: a film over a redder patch comes back near the skin's hue,
-//   brighter; samples well below a first estimate drawn up by film or flakes
+//   brighter; with dense flakes whose white lies within twice the hue's
+//   radius of it, without those clearly nearer that white, their fringes,
+//   unless fewer than 3 others are left; samples well below a first estimate drawn up by film or flakes
 //   included, further below under dense flakes; where they cover most of a
 //   cell, the half of those samples moved least towards them; among dense
 //   flakes, or where an eighth of the cells or more read so (dense film), a

@@ -467,6 +467,15 @@ private slots:
             << frangesBlond.image << qRound(frangesBlond.sebum) << qRound(frangesBlond.squame) << 3;
         QTest::newRow("flakes' fringes are no paler skin, dense flakes, blond hair")
             << frangesDenses.image << qRound(frangesDenses.sebum) << qRound(frangesDenses.squame) << 13;
+        // dense flakes whose white lies close to a very pale skin's hue: the
+        // samples of that hue on the flakes' side are their fringes, not the
+        // skin of the cells they cover
+        const SceneCuir presDuBlanc = sceneAleatoire(GraineReglage + 45835),
+                        presDuBlancFilm = sceneAleatoire(GraineReglage + 45203);
+        QTest::newRow("flakes near the skin's hue, very pale skin, black hair")
+            << presDuBlanc.image << qRound(presDuBlanc.sebum) << qRound(presDuBlanc.squame) << 10;
+        QTest::newRow("flakes near the skin's hue, film, very pale skin, grey hair")
+            << presDuBlancFilm.image << qRound(presDuBlancFilm.sebum) << qRound(presDuBlancFilm.squame) << 14;
         // on a blotchy pale skin a cell that hardly shows the skin's hue
         // takes its few darker samples of it (strands, pores) for its skin,
         // and the paler patches around are then read as flakes
