@@ -979,14 +979,15 @@ private:
         // the two (the same light), is brighter in every channel by more
         // than noise, as flakes only add light; a paler patch of a blotchy
         // skin gives up red there.
-        const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
-            // at least half an edge's change (hues closer than an edge cast no
-            // votes on each other), on the way to the flakes' white
-            if (!dessous(cs, cc, cw, 0, 0, false, EcartBord / 2))
-                return false;
+        const auto plusClairPartout = [&](const Pic &s, const Pic &c) {
             double montee[3];
             const int n = monteeDe(s, c, montee);
             return n > 0 && montee[0] > PerteVert * n && montee[1] > PerteVert * n && montee[2] > PerteVert * n;
+        };
+        const auto frangeSur = [&](const Pic &s, const float *cs, const Pic &c, const float *cc) {
+            // at least half an edge's change (hues closer than an edge cast no
+            // votes on each other), on the way to the flakes' white
+            return dessous(cs, cc, cw, 0, 0, false, EcartBord / 2) && plusClairPartout(s, c);
         };
         // The film is under the flakes too: on a scalp mostly under film it
         // may gather more votes than the skin. The skin lies under it in the
@@ -1058,7 +1059,12 @@ private:
                 if (blanc[q] && niveauPic[q] >= MargeFlocon * niveauPic[c] && niveauPic[q] < NiveauTache * niveauPic[c])
                     masseFrange += pics[q].masse;
             const bool frange = masseFrange >= commun->masse;
-            if (!frange && plusPale(*commun, *choisi))
+            // nor when, across the edges between the two, the commonest is
+            // brighter in every channel, red too: flakes' fringes over the
+            // skin add light, where a paler patch gives up red (a near-white
+            // one found no brighter than the hues beside it is paler skin)
+            const bool paleBord = blanc[c] && bords[c] > 0 && eclatBord[c] < double(EclatFlocon) * bords[c];
+            if (!frange && plusPale(*commun, *choisi) && (paleBord || !plusClairPartout(*choisi, *commun)))
                 choisi = commun;
         }
         // that paler patch may even lie within the flakes' margin of their
@@ -1380,8 +1386,16 @@ private:
         float versFilmPeau[2];
         filmProche(teintePeau, versFilmPeau);
         const bool filmPlusClair = niveauFilm >= MargeFilm * niveauChoisi;
+        // Dense flakes whose white lies within twice the hue's radius of the
+        // skin's hue (a very pale skin) leave their fringes among its
+        // samples, brighter than the skin: the first estimate leaves out the
+        // samples clearly nearer their white than the skin's hue (by half
+        // that radius), unless the cell has too few others.
+        const float peauBlanc = std::hypot(teintePeau[0] - cw[0], teintePeau[1] - cw[1]);
+        const bool floconsPres = m_floconsDenses && peauBlanc < 2 * RayonTeinte;
         // per cell: the brighter half of the samples of the skin's chromaticity
-        std::vector<std::vector<std::pair<float, Rvb>>> cellules(m_ref.size()), versLeFilm(m_ref.size());
+        std::vector<std::vector<std::pair<float, Rvb>>> cellules(m_ref.size()), versLeFilm(m_ref.size()),
+            versLesFlocons(m_ref.size());
         for (int y = 0; y < m_He; ++y)
             for (int x = 0; x < m_Le; ++x) {
                 const Rvb &p = m_ech[size_t(y * m_Le + x)];
@@ -1391,7 +1405,10 @@ private:
                     continue;
                 const bool cote = filmPlusClair
                     && (t.c[0] - teintePeau[0]) * versFilmPeau[0] + (t.c[1] - teintePeau[1]) * versFilmPeau[1] > 0;
-                (cote ? versLeFilm : cellules)[size_t(cellule(x, y))].push_back({ p.c[0] + p.c[1] + p.c[2], p });
+                const bool coteBlanc = floconsPres
+                    && std::hypot(t.c[0] - cw[0], t.c[1] - cw[1]) < peauBlanc - RayonTeinte / 2;
+                (cote ? versLeFilm : coteBlanc ? versLesFlocons : cellules)[size_t(cellule(x, y))].push_back(
+                    { p.c[0] + p.c[1] + p.c[2], p });
             }
         const auto niveauMoyen = [](const std::vector<std::pair<float, Rvb>> &v) {
             double n = 0;
@@ -1405,6 +1422,8 @@ private:
             const double niveau = cellules[c].size() >= 3 ? niveauMoyen(cellules[c]) : double(niveauChoisi);
             if (aucune || (!versLeFilm[c].empty() && niveauMoyen(versLeFilm[c]) < NiveauPaleur * niveau))
                 cellules[c].insert(cellules[c].end(), versLeFilm[c].begin(), versLeFilm[c].end());
+            if (cellules[c].size() < 3) // too few others: the flakes' side too
+                cellules[c].insert(cellules[c].end(), versLesFlocons[c].begin(), versLesFlocons[c].end());
         }
         std::vector<bool> connu(m_ref.size(), false);
         // how many samples of each cell are of the skin's hue: the cells that

@@ -47,7 +47,10 @@
 //   little paler and hardly brighter (the redder patches of a blotchy pale
 //   skin gather the votes), unless near-white hues 5 to 10 % above it are
 //   together commoner (then it is the thin fringes of dense flakes over the
-//   skin); with more votes too when the voted hue's red is at the camera's top
+//   skin), or it is brighter than the voted one in every channel, red too,
+//   across their edges (flakes' fringes add light, a paler patch gives up
+//   red), unless it is a near-white hue no brighter than its neighbours;
+//   with more votes too when the voted hue's red is at the camera's top
 //   on a quarter of its samples and the commonest has votes of its own and is
 //   not near white (a paler patch's fall of red cannot show there, and its
 //   edges vote as flakes'); and the most common hue set aside as about the
@@ -82,7 +85,9 @@
 //   (first estimated from the brighter half of the cell's samples of its hue,
 //   without those towards the film's hue, unless clearly darker, where the
 //   film is clearly brighter than the skin: a film over a redder patch comes
-//   back near the skin's hue, brighter; samples well below a first estimate
+//   back near the skin's hue, brighter; with dense flakes whose white lies within
+//   twice the hue's radius of it, without those clearly nearer that white,
+//   their fringes, unless fewer than 3 others are left; samples well below a first estimate
 //   drawn up by film or flakes included, further below under dense flakes;
 //   where they cover most of a cell, the half of those samples moved least
 //   towards them; among dense flakes, or where an eighth of the cells or more

@@ -469,6 +469,27 @@ private slots:
         const SceneCuir bordsFlocons = sceneAleatoire(GraineReglage + 2567);
         QTest::newRow("flakes' thin edges are no skin, very pale skin, black hair")
             << bordsFlocons.image << qRound(bordsFlocons.sebum) << qRound(bordsFlocons.squame) << 7;
+        // film and dense flakes on very pale skin: the commonest hue, a little
+        // paler than the voted skin and brighter in every channel across their
+        // edges, is the flakes' fringes over it, no paler patch of the skin
+        const SceneCuir frangesRoux = sceneAleatoire(GraineReglage + 14142),
+                        frangesBlond = sceneAleatoire(GraineReglage + 21935),
+                        frangesDenses = sceneAleatoire(GraineReglage + 38217);
+        QTest::newRow("flakes' fringes are no paler skin, very pale skin, red hair")
+            << frangesRoux.image << qRound(frangesRoux.sebum) << qRound(frangesRoux.squame) << 6;
+        QTest::newRow("flakes' fringes are no paler skin, very pale skin, blond hair")
+            << frangesBlond.image << qRound(frangesBlond.sebum) << qRound(frangesBlond.squame) << 3;
+        QTest::newRow("flakes' fringes are no paler skin, dense flakes, blond hair")
+            << frangesDenses.image << qRound(frangesDenses.sebum) << qRound(frangesDenses.squame) << 13;
+        // dense flakes whose white lies close to a very pale skin's hue: the
+        // samples of that hue on the flakes' side are their fringes, not the
+        // skin of the cells they cover
+        const SceneCuir presDuBlanc = sceneAleatoire(GraineReglage + 45835),
+                        presDuBlancFilm = sceneAleatoire(GraineReglage + 45203);
+        QTest::newRow("flakes near the skin's hue, very pale skin, black hair")
+            << presDuBlanc.image << qRound(presDuBlanc.sebum) << qRound(presDuBlanc.squame) << 10;
+        QTest::newRow("flakes near the skin's hue, film, very pale skin, grey hair")
+            << presDuBlancFilm.image << qRound(presDuBlancFilm.sebum) << qRound(presDuBlancFilm.squame) << 14;
         // on a blotchy pale skin a cell that hardly shows the skin's hue
         // takes its few darker samples of it (strands, pores) for its skin,
         // and the paler patches around are then read as flakes
