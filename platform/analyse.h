@@ -49,15 +49,15 @@
 //   together commoner (then it is the thin fringes of dense flakes over the
 //   skin), or it is brighter than the voted one in every channel, red too,
 //   across their edges (flakes' fringes add light, a paler patch gives up
-//   red), unless it is a near-white hue no brighter than its neighbours;
-//   with more votes too when the voted hue's red is at the camera's top
-//   on a quarter of its samples and the commonest has votes of its own and is
-//   not near white (a paler patch's fall of red cannot show there, and its
-//   edges vote as flakes'); and the most common hue set aside as about the
-//   flakes' level, when commoner than the voted one, its paler version so and
-//   no redder across their edges (flakes add light in every channel), unless
-//   the voted hue's red is at the camera's top. A hue that is another compact
-//   one moved clearly towards the film (any film colour and white balance;
+//   red), unless it is a near-white hue no brighter than its neighbours; with
+//   more votes too when the voted hue's red is at the camera's top on a
+//   quarter of its samples and the commonest has votes of its own and is not
+//   near white (a paler patch's fall of red cannot show there, and its edges
+//   vote as flakes'); and the most common hue set aside as about the flakes'
+//   level, when commoner than the voted one, its paler version so and no
+//   redder across their edges (flakes add light in every channel), unless the
+//   voted hue's red is at the camera's top. A hue that is another compact one
+//   moved clearly towards the film (any film colour and white balance;
 //   greener, no bluer) is that film, never the skin, whatever the votes, even
 //   over a very pale skin near the flakes' white, unless that one is brighter
 //   by the flakes' margin and nearer their white than the film's hue: flakes'
@@ -85,30 +85,30 @@
 //   (first estimated from the brighter half of the cell's samples of its hue,
 //   without those towards the film's hue, unless clearly darker, where the
 //   film is clearly brighter than the skin: a film over a redder patch comes
-//   back near the skin's hue, brighter; with dense flakes whose white lies within
-//   twice the hue's radius of it, without those clearly nearer that white,
-//   their fringes, unless fewer than 3 others are left; samples well below a first estimate
-//   drawn up by film or flakes included, further below under dense flakes;
-//   where they cover most of a cell, the half of those samples moved least
-//   towards them; among dense flakes, or where an eighth of the cells or more
-//   read so (dense film), a cell whose skin reads as the skin hue moved
-//   towards the film takes that hue back at its own level; with film on a
-//   quarter and flakes on an eighth of the photo, a cell at least half covered
-//   whose skin reads as the skin hue moved towards the flakes' white keeps
-//   only the skin hue's part of its colour, the rest being the flakes' colour,
-//   and that part at full share (the flakes' share hid as much of the skin)
-//   but no brighter than the cell's colour (flakes only brighten the skin): it
-//   took the thin edges of flakes for skin; with flakes on an eighth of the
-//   photo (or dense flakes found by their own hue: cells that took them for
-//   skin do not count them), a cell that hardly shows the photo's skin hue,
-//   whose skin lies towards the flakes' white and is brighter (in no channel
-//   darker) than the skin of the cells near it that show that hue, took flakes
-//   for skin and takes its neighbours'; where an eighth of the cells show that
-//   hue, a cell that hardly shows it and whose skin is a twentieth darker than
-//   theirs took strands or pores of that hue for skin and takes theirs too,
-//   unless film covers a quarter of it: a film darkens a pale skin a little,
-//   and flakes there may lie on it), so vignetting, exposure and blotches
-//   follow.
+//   back near the skin's hue, brighter; with dense flakes whose white lies
+//   within twice the hue's radius of it, without those clearly nearer that
+//   white, their fringes, unless fewer than 3 others are left; samples well
+//   below a first estimate drawn up by film or flakes included, further below
+//   under dense flakes; where they cover most of a cell, the half of those
+//   samples moved least towards them; among dense flakes, or where an eighth
+//   of the cells or more read so (dense film), a cell whose skin reads as the
+//   skin hue moved towards the film takes that hue back at its own level; with
+//   film on a quarter and flakes on an eighth of the photo, a cell at least
+//   half covered whose skin reads as the skin hue moved towards the flakes'
+//   white keeps only the skin hue's part of its colour, the rest being the
+//   flakes' colour, and that part at full share (the flakes' share hid as much
+//   of the skin) but no brighter than the cell's colour (flakes only brighten
+//   the skin): it took the thin edges of flakes for skin; with flakes on an
+//   eighth of the photo (or dense flakes found by their own hue: cells that
+//   took them for skin do not count them), a cell that hardly shows the
+//   photo's skin hue, whose skin lies towards the flakes' white and is
+//   brighter (in no channel darker) than the skin of the cells near it that
+//   show that hue, took flakes for skin and takes its neighbours'; where an
+//   eighth of the cells show that hue, a cell that hardly shows it and whose
+//   skin is a twentieth darker than theirs took strands or pores of that hue
+//   for skin and takes theirs too, unless film covers a quarter of it: a film
+//   darkens a pale skin a little, and flakes there may lie on it), so
+//   vignetting, exposure and blotches follow.
 // - each pixel (3 x 3 mean) is split, as a change from that skin, into a move
 //   towards a translucent yellow film and a move towards a white flake (both
 //   under the cell's light, never so dim that the flakes would not be brighter
