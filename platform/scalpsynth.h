@@ -64,7 +64,7 @@ SceneCuir sceneAleatoire(quint32 graine, QSize taille = QSize(640, 480), Famille
 // it is only measured on: random scenes from the first seed of each range,
 // the named families at seed + 100000 + 10 x family + coverage.
 constexpr quint32 GraineReglage = 1000;
-constexpr quint32 GraineReserve = 83900000;
+constexpr quint32 GraineReserve = 89300000;
 
 // One scene: `filmCible` and `pelliculesCible` are the shares of the photo
 // (0 to 1) drawn as film and as flakes before the hair; the truth follows
