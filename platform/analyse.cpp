@@ -686,20 +686,23 @@ private:
         // found for the samples at an edge only, when first asked
         std::vector<qint8> &compacts = m_t.compacts;
         compacts.assign(m_ech.size(), -1);
+        // within `ecart` in chromaticity of most of its 3 x 3 neighbours
+        const auto dansSaPlage = [&](size_t i, float ecart) {
+            const int x = int(i % size_t(m_Le)), y = int(i / size_t(m_Le));
+            const float *ci = teintes[i].c;
+            int differents = 0;
+            for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
+                for (int k = std::max(0, x - 1); k <= std::min(m_Le - 1, x + 1); ++k) {
+                    const Teinte &v = teintes[size_t(j * m_Le + k)];
+                    const float dr = v.c[0] - ci[0], dg = v.c[1] - ci[1];
+                    if (!v.valable || dr * dr + dg * dg > ecart * ecart)
+                        ++differents;
+                }
+            return differents <= MaxDifferents;
+        };
         const auto compact = [&](size_t i) {
-            if (compacts[i] < 0) {
-                const int x = int(i % size_t(m_Le)), y = int(i / size_t(m_Le));
-                const float *ci = teintes[i].c;
-                int differents = 0;
-                for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
-                    for (int k = std::max(0, x - 1); k <= std::min(m_Le - 1, x + 1); ++k) {
-                        const Teinte &v = teintes[size_t(j * m_Le + k)];
-                        const float dr = v.c[0] - ci[0], dg = v.c[1] - ci[1];
-                        if (!v.valable || dr * dr + dg * dg > EcartCompact * EcartCompact)
-                            ++differents;
-                    }
-                compacts[i] = differents <= MaxDifferents;
-            }
+            if (compacts[i] < 0)
+                compacts[i] = dansSaPlage(i, EcartCompact);
             return compacts[i] == 1;
         };
         const auto caseDe = [](const float c[2]) {
@@ -1241,19 +1244,7 @@ private:
             // the sample is darker than the film around it (the same noise in
             // each channel over a smaller sum)
             const auto compactSombre = [&](size_t i, float facteur) {
-                if (facteur <= 1)
-                    return compact(i);
-                const int x = int(i % size_t(m_Le)), y = int(i / size_t(m_Le));
-                const float *ci = teintes[i].c, ecart = EcartCompact * facteur;
-                int differents = 0;
-                for (int j = std::max(0, y - 1); j <= std::min(m_He - 1, y + 1); ++j)
-                    for (int k = std::max(0, x - 1); k <= std::min(m_Le - 1, x + 1); ++k) {
-                        const Teinte &v = teintes[size_t(j * m_Le + k)];
-                        const float dr = v.c[0] - ci[0], dg = v.c[1] - ci[1];
-                        if (!v.valable || dr * dr + dg * dg > ecart * ecart)
-                            ++differents;
-                    }
-                return differents <= MaxDifferents;
+                return facteur <= 1 ? compact(i) : dansSaPlage(i, EcartCompact * facteur);
             };
             float ct[2] = { cc[0], cc[1] };
             for (int tour = 0; tour < ToursTrous; ++tour) {
