@@ -761,10 +761,8 @@ private slots:
               moyenne, b.pire, qPrintable(b.pireScene), b.loin, b.scenes, b.gradesJustes, b.gradesComptes);
         if (Echantillon > 1)
             return; // too few scenes for the figures
-        // the mean and the grades at their goals; scenes far off (goal: none)
-        // guard against getting worse than about 1 in 200 met on large sets
         QVERIFY2(moyenne <= 5, qPrintable(QString("mean error %1 points").arg(moyenne)));
-        QVERIFY2(b.loin * 100 <= b.scenes, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
+        QVERIFY2(b.loin == 0, qPrintable(QString("%1 scenes more than 15 points off").arg(b.loin)));
         QVERIFY2(b.gradesJustes * 100 >= b.gradesComptes * 95,
                  qPrintable(QString("%1 of %2 grades right").arg(b.gradesJustes).arg(b.gradesComptes)));
     }
