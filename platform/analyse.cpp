@@ -1154,6 +1154,13 @@ private:
                 }
             return n * PartPlagesPetites >= masse;
         };
+        // a hue (centre cp, `loin` from the flakes' white) like the flakes
+        // beside a film (centre cf): near their white, between the film and
+        // it, or about as blue as their white (any skin is warmer)
+        const auto commeFlocon = [&](float loin, const float cp[2], const float cf[2]) {
+            return loin <= 1.5f / Cases * 3 || dessous(cf, cp, cw, 0, 0, false)
+                || cp[0] + cp[1] - cw[0] - cw[1] < BleuPeau;
+        };
         const float niveauDessus = niveauPic[size_t(choisi - pics.data())];
         float niveauChoisi = niveauDessus;
         for (int i = 1; i < Cases; i += 3)
@@ -1165,11 +1172,8 @@ private:
                 float cp[2];
                 centre(p, cp);
                 // a film may dim the skin a little; a hue brighter than the film
-                // near the flakes' white, or between the film and it, is flakes,
-                // and so is one about as blue as their white: any skin is warmer
-                const bool commeFlocon = versBlanc(p) <= 1.5f / Cases * 3 || dessous(cc, cp, cw, 0, 0, false)
-                    || cp[0] + cp[1] - cw[0] - cw[1] < BleuPeau;
-                if ((n > niveauDessus && commeFlocon) || !plusBleu(p, *choisi)
+                // and like the flakes is them
+                if ((n > niveauDessus && commeFlocon(versBlanc(p), cp, cc)) || !plusBleu(p, *choisi)
                     || !filmSurDe(p, n, *choisi, niveauDessus, dessusSeulement()))
                     continue;
                 if (plagesAPart(i, j, p.masse)) {
@@ -1234,12 +1238,6 @@ private:
             const bool choisiDessus = votesAutour(*choisi) < 0;
             std::vector<float> &niveauCel = m_t.niveauCel, &autourCel = m_t.autourCel;
             std::vector<int> &nCel = m_t.nCel, &cases = m_t.casesTrous;
-            // the cell of each column and row of samples
-            std::vector<int> colCel(static_cast<size_t>(m_Le)), rangCel(static_cast<size_t>(m_He));
-            for (int x = 0; x < m_Le; ++x)
-                colCel[size_t(x)] = std::min(m_gx - 1, x * m_ex / Bloc);
-            for (int y = 0; y < m_He; ++y)
-                rangCel[size_t(y)] = std::min(m_gy - 1, y * m_ex / Bloc) * m_gx;
             // a patch of its own, in chromaticity within a noise that grows as
             // the sample is darker than the film around it (the same noise in
             // each channel over a smaller sum)
@@ -1257,7 +1255,7 @@ private:
                         const float dr = teintes[e].c[0] - ct[0], dg = teintes[e].c[1] - ct[1];
                         if (!teintes[e].valable || dr * dr + dg * dg > RayonTeinte * RayonTeinte)
                             continue;
-                        const size_t c = size_t(rangCel[size_t(y)] + colCel[size_t(x)]);
+                        const size_t c = size_t(cellule(x, y));
                         niveauCel[c] += m_ech[e].c[0] + m_ech[e].c[1] + m_ech[e].c[2];
                         ++nCel[c];
                     }
@@ -1289,13 +1287,12 @@ private:
                     if (dr * dr + dg * dg < EcartBord * EcartBord || dr + dg < 0 || dg <= 0)
                         continue;
                     const float ne = m_ech[e].c[0] + m_ech[e].c[1] + m_ech[e].c[2];
-                    const float autour = autourCel[size_t(rangCel[e / size_t(m_Le)] + colCel[e % size_t(m_Le)])];
+                    const float autour = autourCel[size_t(cellule(int(e % size_t(m_Le)), int(e / size_t(m_Le))))];
                     if (autour < 0 || ne >= EclatSousFilm * autour
                         || (ct[0] + ct[1]) - (cp[0] + cp[1]) < PerteBleu * std::hypot(dr, dg) || !versFilm(cp, ct))
                         continue;
-                    const bool commeFlocon = std::hypot(cp[0] - cw[0], cp[1] - cw[1]) <= 1.5f / Cases * 3
-                        || dessous(ct, cp, cw, 0, 0, false) || cp[0] + cp[1] - cw[0] - cw[1] < BleuPeau;
-                    if ((ne > autour && commeFlocon) || !compactSombre(e, std::min(BruitSombre, autour / ne)))
+                    if ((ne > autour && commeFlocon(std::hypot(cp[0] - cw[0], cp[1] - cw[1]), cp, ct))
+                        || !compactSombre(e, std::min(BruitSombre, autour / ne)))
                         continue;
                     const int b = caseDe(cp), bi = b / Cases, bj = b % Cases;
                     for (int i = std::max(1, bi - 1); i <= std::min(Cases - 2, bi + 1); ++i)
